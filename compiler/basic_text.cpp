@@ -1,0 +1,142 @@
+#include "compiler/basic_text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+bool IsBlank(char c) { return c == ' '; }
+
+char UpperChar(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
+    // cp1252 small accented letters (except the division sign 0xF7 and y-diaeresis 0xFF).
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char>(c - 32);
+    if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<char>(c - 16);  // š œ ž
+    if (c == 0xFF) return static_cast<char>(0x9F);                              // ÿ
+    return static_cast<char>(c);
+}
+
+char LowerChar(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char>(c + 32);
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<char>(c + 16);
+    if (c == 0x9F) return static_cast<char>(0xFF);
+    return static_cast<char>(c);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+std::string TrimLeft(std::string_view text) {
+    std::size_t b = 0;
+    while (b < text.size() && IsBlank(text[b])) ++b;
+    return std::string(text.substr(b));
+}
+
+std::string TrimRight(std::string_view text) {
+    std::size_t e = text.size();
+    while (e > 0 && IsBlank(text[e - 1])) --e;
+    return std::string(text.substr(0, e));
+}
+
+std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = UpperChar(static_cast<unsigned char>(c));
+    return out;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = LowerChar(static_cast<unsigned char>(c));
+    return out;
+}
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from) {
+    std::string upperText = Upper(text);
+    std::string upperPart = Upper(part);
+    return upperText.find(upperPart, from);
+}
+
+std::string From(std::string_view text, std::size_t n) {
+    if (n == 0) n = 1;
+    if (n > text.size()) return {};
+    return std::string(text.substr(n - 1));
+}
+
+bool IsNumeric(std::string_view raw) {
+    std::string text = Trim(raw);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+        while (i < text.size() && IsBlank(text[i])) ++i;
+    }
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (IsDigit(text[i])) {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && text[i] == 'E') {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0) return false;
+    }
+    return i == text.size();
+}
+
+std::optional<double> NumericValue(std::string_view raw) {
+    if (!IsNumeric(raw)) return std::nullopt;
+    std::string compact;
+    for (char c : raw)
+        if (!IsBlank(c)) compact += c;
+    return std::strtod(compact.c_str(), nullptr);
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+std::optional<int> SixteenBitValue(std::string_view text) {
+    std::optional<double> value = NumericValue(text);
+    if (!value) return std::nullopt;
+    double rounded = RoundHalfEven(*value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+std::string TwoDigitNumber(long value) {
+    if (value >= 0 && value < 10) return "0" + std::to_string(value);
+    return std::to_string(value);
+}
+
+char FoldAccent(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0xC0 && u <= 0xC6) return 'A';
+    if (u == 0xC7) return 'C';
+    if (u >= 0xC8 && u <= 0xCB) return 'E';
+    if (u >= 0xCC && u <= 0xCF) return 'I';
+    if (u == 0xD0) return 'D';
+    if (u == 0xD1) return 'N';
+    if ((u >= 0xD2 && u <= 0xD6) || u == 0xD8) return 'O';
+    if (u >= 0xD9 && u <= 0xDC) return 'U';
+    if (u == 0xDD) return 'Y';
+    return c;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text helpers over cp1252 bytes, as the compiler reads its sources.
+
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+
+bool StartsWith(std::string_view text, std::string_view prefix);
+bool EndsWith(std::string_view text, std::string_view suffix);
+bool Contains(std::string_view text, std::string_view part);
+
+// Upper case of cp1252 text: ASCII letters and the accented small letters.
+std::string Upper(std::string_view text);
+std::string Lower(std::string_view text);
+
+// Position of the first occurrence of part, ignoring ASCII case; npos when absent.
+std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from = 0);
+
+// Text from the n-th character on (1-based, as the dialect counts); empty past the end.
+std::string From(std::string_view text, std::size_t n);
+
+// The numeric test of the dialect: blanks at the ends ignored, an optional sign (blanks may
+// follow it), digits with at most one decimal point, optionally "E", a sign and digits.
+bool IsNumeric(std::string_view text);
+
+// Value of a numeric text (blanks inside the sign ignored); nullopt when not numeric.
+std::optional<double> NumericValue(std::string_view text);
+
+// Rounds to a whole number, halves to the even number.
+double RoundHalfEven(double value);
+
+// A numeric text rounded to a whole number when it lies in the 16-bit range, else nullopt.
+std::optional<int> SixteenBitValue(std::string_view text);
+
+// Register and flag numbers: two digits below 10, plain decimal from 10 on.
+std::string TwoDigitNumber(long value);
+
+// Accented cp1252 capitals folded to their base letter ("É" -> "E"); other characters unchanged.
+char FoldAccent(char c);

@@ -1,0 +1,85 @@
+#include "compiler/compile_request.h"
+
+#include "common/phrase_table.h"
+#include "common/platform/file_names.h"
+#include "compiler/basic_text.h"
+#include "compiler/character_table.h"
+#include "compiler/compile_output.h"
+#include "compiler/compile_session.h"
+#include "compiler/labels.h"
+#include "compiler/listing.h"
+#include "compiler/pass_one.h"
+#include "compiler/pass_two.h"
+#include "compiler/text_file.h"
+
+#include <ctime>
+
+LocalDateTime CurrentLocalDateTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+namespace {
+
+// Name of a file-list entry less its last four characters (".bas").
+std::string ProgramNameOf(const std::string& fileName) {
+    return fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
+}
+
+bool Write(CompileResult& result, const std::string& path, const std::string& text) {
+    if (WriteTextFile(path, text)) return true;
+    result.status = CompileStatus::WriteFailed;
+    if (result.failure.empty()) result.failure = "cannot write " + path;
+    return false;
+}
+
+}  // namespace
+
+CompileResult Compile(const CompileRequest& request) {
+    CompileResult result;
+    if (request.fileName.empty()) return result;
+    static const PhraseTable noPhrases;
+    CompileSession session(request.phrases ? *request.phrases : noPhrases);
+    session.programName = ProgramNameOf(request.fileName);
+    session.sourceBase = JoinPath(request.folder, session.programName);
+
+    std::string sourcePath = JoinPath(request.folder, request.fileName);
+    std::optional<std::string> source = ReadTextFile(sourcePath);
+    if (!source) {
+        result.status = CompileStatus::SourceUnreadable;
+        result.failure = "cannot read " + sourcePath;
+        return result;
+    }
+    std::vector<std::string> lines = SplitLines(*source);
+
+    RunPassOne(session, lines);
+
+    CompileOutput output;
+    output.listing = ListingHeader(request.caption, request.clock ? request.clock() : CurrentLocalDateTime(),
+                                   session.sourceBase + ".bas");
+    session.currentLine = "0";
+    EmitText(session, output, ArraySubroutines(session));
+    if (session.usesStrings) EmitText(session, output, StringSubroutines());
+    RunPassTwo(session, output, lines);
+    CheckLoopsClosed(session, output);
+
+    output.listing += ListingSummary(session);
+    output.listing += output.program;
+    output.listing += kRule + "\r\n";
+
+    result.status = CompileStatus::Compiled;
+    result.listingPath = session.sourceBase + ".log";
+    result.programPath = session.sourceBase + ".t58";
+    result.temporaryPath = JoinPath(request.tempFolder, "~" + session.programName + ".t58");
+    Write(result, result.temporaryPath, output.program);
+    Write(result, result.listingPath, output.listing);
+    if (request.writeProgramFile) Write(result, result.programPath, ProgramFileText(output.program));
+
+    result.errorCount = session.errorCount;
+    result.warningCount = session.warningCount;
+    result.stepCount = session.stepCount;
+    result.completionMessage = CompletionMessage(session);
+    return result;
+}

@@ -1,0 +1,23 @@
+#include "compiler/compile_output.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/instruction_text.h"
+
+void CompileOutput::ListingLine(const std::string& line) {
+    listing += line;
+    listing += kCrLf;
+}
+
+void EmitText(CompileSession& session, CompileOutput& output, const std::string& text) {
+    session.stepCount += CountSteps(text);
+    output.program += TrimLeft(text);
+    output.program += kCrLf;
+}
+
+std::string LineSeparator(const std::string& lineNumber) { return std::string(45, '-') + " Basic Line " + lineNumber; }
+
+// "Basic Line" stands in columns 47 to 56 of a separator.
+bool IsLineSeparator(const std::string& programLine) {
+    return programLine.size() >= 56 && programLine.compare(46, 10, "Basic Line") == 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+struct CompileSession;
+
+// The two texts a compilation writes as it goes: the listing and the temporary program file.
+struct CompileOutput {
+    std::string listing;
+    std::string program;
+
+    void ListingLine(const std::string& line);
+};
+
+// Counts the program steps of a text and writes it, leading blanks removed, as one record.
+void EmitText(CompileSession& session, CompileOutput& output, const std::string& text);
+
+// The separator written before each source line's program text.
+std::string LineSeparator(const std::string& lineNumber);
+bool IsLineSeparator(const std::string& programLine);

@@ -1,0 +1,64 @@
+#include "compiler/compile_session.h"
+
+#include "common/phrase_table.h"
+
+const std::string kReservedRegister = "R\xE9serv\xE9";  // cp1252 "Réservé"
+
+void RegisterTable::Reset() {
+    entries_.clear();
+    first_.clear();
+    for (int i = 0; i < 3; ++i) Append(kReservedRegister);
+}
+
+long RegisterTable::Find(const std::string& name) const {
+    auto it = first_.find(name);
+    return it == first_.end() ? -1 : it->second;
+}
+
+long RegisterTable::FindOrAppend(const std::string& name, bool* appended) {
+    long index = Find(name);
+    if (appended) *appended = index < 0;
+    if (index >= 0) return index;
+    Append(name);
+    return static_cast<long>(entries_.size()) - 1;
+}
+
+void RegisterTable::Append(const std::string& name) {
+    first_.emplace(name, static_cast<long>(entries_.size()));
+    entries_.push_back(name);
+}
+
+CompileSession::CompileSession(const PhraseTable& phrases) : phrases_(phrases) { Reset(); }
+
+void CompileSession::Reset() {
+    sourceBase.clear();
+    programName.clear();
+    errorCount = warningCount = stepCount = 0;
+    forDepth = doDepth = whileDepth = 0;
+    BlockMarker = ' ';
+    usesStrings = false;
+    currentLine = "0";
+    PendingMessage.clear();
+    fixDigits = 0;
+    LastOperandKind = 0;
+    Regs.Reset();
+    Flags.clear();
+    AdrsNum.clear();
+    LabelSlots.assign(kLabelSlotCount, std::string());
+    KeyLabelSlots.assign(kKeyLabelSlotCount, std::string());
+    ForNext.clear();
+    DoLoop.clear();
+    Using.clear();
+}
+
+const std::string& CompileSession::Phrase(int n) const { return phrases_.Phrase(n); }
+
+void CompileSession::ReportError(int blanks, int phrase, const std::string& tail) {
+    PendingMessage = std::string(static_cast<std::size_t>(blanks), ' ') + Phrase(phrase) + tail;
+    ++errorCount;
+}
+
+void CompileSession::ReportWarning(int blanks, int phrase, const std::string& tail) {
+    PendingMessage = std::string(static_cast<std::size_t>(blanks), ' ') + Phrase(phrase) + tail;
+    ++warningCount;
+}

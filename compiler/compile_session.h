@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class PhraseTable;
+
+// Data registers of the calculator by position: entry i names what register i holds.
+class RegisterTable {
+public:
+    void Reset();  // the three reserved registers 00, 01, 02
+    // Index of the first entry with exactly that name, or -1.
+    long Find(const std::string& name) const;
+    // Index of the name, appended when new; `appended` tells which.
+    long FindOrAppend(const std::string& name, bool* appended = nullptr);
+    void Append(const std::string& name);
+    bool Contains(const std::string& name) const { return Find(name) >= 0; }
+
+    const std::vector<std::string>& entries() const { return entries_; }
+    std::size_t size() const { return entries_.size(); }
+    const std::string& operator[](std::size_t i) const { return entries_[i]; }
+
+private:
+    std::vector<std::string> entries_;
+    std::unordered_map<std::string, long> first_;
+};
+
+// The name given to the reserved registers.
+extern const std::string kReservedRegister;
+
+inline constexpr int kLabelSlotCount = 100;
+inline constexpr int kKeyLabelSlotCount = 10;
+
+// The state of one compilation, reset at its start. Field names follow the design documents.
+struct CompileSession {
+    explicit CompileSession(const PhraseTable& phrases);
+    void Reset();
+
+    // Phrase n of the compiler's language file.
+    const std::string& Phrase(int n) const;
+
+    // A statement's error or warning: the message is `blanks` blanks, the phrase, then `tail`
+    // verbatim (callers write the separating blank themselves). A later message replaces an earlier one.
+    void ReportError(int blanks, int phrase, const std::string& tail = {});
+    void ReportWarning(int blanks, int phrase, const std::string& tail = {});
+
+    std::string sourceBase;
+    std::string programName;
+    int errorCount = 0;
+    int warningCount = 0;
+    int stepCount = 0;
+    int forDepth = 0;
+    int doDepth = 0;
+    int whileDepth = 0;
+    char BlockMarker = ' ';
+    bool usesStrings = false;
+    std::string currentLine = "0";
+    std::string PendingMessage;
+    int fixDigits = 0;
+    int LastOperandKind = 0;
+
+    RegisterTable Regs;
+    std::vector<std::string> Flags;
+    std::unordered_set<std::string> AdrsNum;  // jump targets: only membership is used
+    std::vector<std::string> LabelSlots;      // kLabelSlotCount entries, filled from 0 without gaps
+    std::vector<std::string> KeyLabelSlots;   // kKeyLabelSlotCount entries
+    std::vector<std::string> ForNext;         // closing texts of open FOR loops, innermost last
+    std::vector<std::string> DoLoop;          // closing texts of open DO loops, innermost last
+    std::vector<std::string> Using;           // "line format" entries of USING declarations
+
+private:
+    const PhraseTable& phrases_;
+};

@@ -1,0 +1,160 @@
+#include "compiler/dispatch.h"
+
+#include "compiler/assignment.h"
+#include "compiler/basic_text.h"
+#include "compiler/compile_output.h"
+#include "compiler/compile_session.h"
+#include "compiler/control_flow.h"
+#include "compiler/devices.h"
+#include "compiler/input.h"
+#include "compiler/labels.h"
+#include "compiler/messages.h"
+#include "compiler/print.h"
+
+#include <array>
+
+namespace {
+
+using Emission = std::optional<std::string>;
+
+struct Context {
+    CompileSession& session;
+    CompileOutput& output;
+    const std::string& statement;
+
+    void DriverError(int phrase) {
+        output.ListingLine("   " + session.Phrase(phrase));
+        ++session.errorCount;
+    }
+};
+
+Emission Fixed(const char* text) { return std::string(text); }
+
+Emission CompileRem(Context& c) {
+    std::string remark = From(c.statement, 4);
+    if (Trim(remark).empty()) return Fixed("NOP");
+    return "// " + remark;
+}
+
+Emission CompileSleep(Context& c) {
+    std::string argument = Trim(From(c.statement, 7));
+    if (argument.empty()) return Fixed("PAU");
+    // Counts beyond 16 bits would be far more steps than the calculator holds.
+    std::optional<int> count = SixteenBitValue(argument);
+    if (!count) {
+        c.DriverError(kPhraseSyntax);
+        return std::nullopt;
+    }
+    std::string text;
+    for (int i = 0; i < *count; ++i) text += " PAU";
+    return text;
+}
+
+Emission OpenLoop(Context& c, char marker, bool isWhile, const std::string& doStatement) {
+    ++c.session.doDepth;
+    if (isWhile) ++c.session.whileDepth;
+    c.session.BlockMarker = marker;
+    return CompileDo(c.session, c.session.currentLine, doStatement);
+}
+
+Emission CompileNext(Context& c) {
+    CompileSession& s = c.session;
+    if (s.BlockMarker != 'F' && s.BlockMarker != ' ') {
+        c.DriverError(kPhraseNextNotInFor);
+        if (s.forDepth > 0) --s.forDepth;
+        return std::nullopt;
+    }
+    s.BlockMarker = ' ';
+    if (s.forDepth < 1) {
+        c.DriverError(kPhraseNextWithoutFor);
+        return std::nullopt;
+    }
+    --s.forDepth;
+    return CloseFor(s);
+}
+
+Emission CloseDoLoop(Context& c, bool isWend) {
+    CompileSession& s = c.session;
+    if (isWend) {
+        if (s.whileDepth > 0) {
+            --s.whileDepth;
+        } else {
+            c.DriverError(kPhraseMalformed);
+            s.BlockMarker = 'X';
+        }
+    }
+    if (s.BlockMarker != 'D' && s.BlockMarker != 'W' && s.BlockMarker != ' ') {
+        if (!isWend) {
+            if (s.doDepth > 0) --s.doDepth;
+            c.DriverError(kPhraseLoopNotInDo);
+        }
+        return std::nullopt;
+    }
+    s.BlockMarker = ' ';
+    if (s.doDepth < 1) {
+        c.DriverError(kPhraseLoopWithoutDo);
+        return std::nullopt;
+    }
+    --s.doDepth;
+    return CloseDo(s);
+}
+
+struct StatementRow {
+    const char* keyword;
+    Emission (*compile)(Context&);
+};
+
+const std::array<StatementRow, 27> kStatements = {{
+    {"END", [](Context&) { return Fixed("R/S"); }},
+    {"STOP", [](Context&) { return Fixed("R/S"); }},
+    {"DIM",
+     [](Context& c) -> Emission {
+         CompileDim(c.session, c.statement);
+         return std::nullopt;
+     }},
+    {"CALL", [](Context& c) -> Emission { return CompileCall(c.session, c.statement); }},
+    {"CHAIN", [](Context& c) -> Emission { return CompileChain(c.session, c.statement); }},
+    {"CLS", [](Context&) { return Fixed("CLR"); }},
+    {"CLEAR", [](Context&) { return Fixed("CMS"); }},
+    {"WHILE", [](Context& c) { return OpenLoop(c, 'W', true, "DO " + c.statement); }},
+    {"UNTIL", [](Context& c) { return OpenLoop(c, 'D', false, "DO " + c.statement); }},
+    {"DO", [](Context& c) { return OpenLoop(c, 'D', false, c.statement); }},
+    {"LOOP", [](Context& c) { return CloseDoLoop(c, false); }},
+    {"WEND", [](Context& c) { return CloseDoLoop(c, true); }},
+    {"FOR",
+     [](Context& c) -> Emission {
+         ++c.session.forDepth;
+         c.session.BlockMarker = 'F';
+         return CompileFor(c.session, c.session.currentLine, c.statement);
+     }},
+    {"NEXT", CompileNext},
+    {"ON",
+     [](Context& c) -> Emission {
+         if (!Contains(c.statement, "GOTO")) return std::nullopt;
+         return CompileOnGoto(c.session, c.statement);
+     }},
+    {"GOSUB", [](Context& c) -> Emission { return ReferenceLabel(c.session, "SBR", c.statement); }},
+    {"GOTO", [](Context& c) -> Emission { return ReferenceLabel(c.session, "GTO", c.statement); }},
+    {"IF", [](Context& c) -> Emission { return CompileIf(c.session, c.statement); }},
+    {"INPUT", [](Context& c) -> Emission { return CompileInput(c.session, c.statement); }},
+    {"LET", [](Context& c) -> Emission { return CompileLet(c.session, c.statement); }},
+    {"PRINT", [](Context& c) -> Emission { return CompilePrint(c.session, c.statement); }},
+    {"REM", CompileRem},
+    {"RETURN", [](Context&) { return Fixed("RTN"); }},
+    {"SET", [](Context& c) -> Emission { return CompileSet(c.session, c.statement); }},
+    {"SLEEP", CompileSleep},
+    {"SOUND", [](Context& c) -> Emission { return CompileSound(c.session, c.statement); }},
+    {"SWAP", [](Context& c) -> Emission { return CompileSwap(c.session, c.statement); }},
+}};
+
+}  // namespace
+
+std::optional<std::string> DispatchStatement(CompileSession& session, CompileOutput& output,
+                                             const std::string& statement) {
+    std::string keyword = Upper(statement.substr(0, statement.find(' ')));
+    Context context{session, output, statement};
+    for (const StatementRow& row : kStatements) {
+        if (keyword == row.keyword) return row.compile(context);
+    }
+    return std::nullopt;  // an unknown word generates nothing and reports nothing
+}

@@ -1,0 +1,310 @@
+#include "compiler/expression.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/character_table.h"
+#include "compiler/compile_session.h"
+#include "compiler/functions.h"
+#include "compiler/instruction_text.h"
+#include "compiler/labels.h"
+#include "compiler/messages.h"
+#include "compiler/nested_expression.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 16> kFunctionTokenNames = {"CHR", "ASC", "EXP", "LOG", "ATN", "SIN", "COS", "TAN",
+                                                             "SQR", "INT", "ABS", "SGN", "RND", "DATE", "FRC", "FRAC"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Puts blanks around the operators outside quoted text; "(" only gets a blank after it.
+// The sign of an exponent ("1.5E-3") is left alone.
+std::string SpaceOperators(const std::string& text) {
+    std::string current = text;
+    for (char op : std::string("+-*/^)(")) {
+        std::string next;
+        bool quoted = false;
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            char c = current[i];
+            if (c == '"') quoted = !quoted;
+            bool exponentSign = (op == '+' || op == '-') && i >= 2 && current[i - 1] == 'E' && IsDigit(current[i - 2]);
+            if (c != op || quoted || exponentSign) {
+                next += c;
+            } else if (op == '(') {
+                next += "( ";
+            } else {
+                next += ' ';
+                next += c;
+                next += ' ';
+            }
+        }
+        current = next;
+    }
+    return CollapseBlanks(current);
+}
+
+// "(" followed by a blank loses the blank; a blank before ")" is removed.
+std::string TightenParentheses(const std::string& remainder) {
+    std::string out;
+    for (std::size_t i = 0; i < remainder.size(); ++i) {
+        char c = remainder[i];
+        if (c == ' ' && !out.empty() && out.back() == '(') continue;
+        if (c == ' ' && i + 1 < remainder.size() && remainder[i + 1] == ')') continue;
+        out += c;
+    }
+    return out;
+}
+
+// Fails (nullopt) when a "(" has no ")" after it; otherwise counts the "(" that directly enclose another.
+std::optional<int> CountEnclosingParentheses(const std::string& remainder) {
+    int count = 0;
+    for (std::size_t i = 0; i < remainder.size(); ++i) {
+        if (remainder[i] != '(') continue;
+        std::size_t close = remainder.find(')', i);
+        if (close == std::string::npos) return std::nullopt;
+        std::size_t open = remainder.find('(', i + 1);
+        if (open != std::string::npos && close > open) ++count;
+    }
+    return count;
+}
+
+bool StartsWithFunctionCall(const std::string& remainder) {
+    for (const char* name : kFunctionTokenNames) {
+        std::string call = std::string(name) + "(";
+        if (StartsWith(remainder, call)) return true;
+    }
+    return false;
+}
+
+// Removes the next token from the front of the remainder (and the blanks after it).
+std::string TakeToken(std::string& remainder) {
+    for (const char* name : {"CHR$", "DATE$", "TIME$"}) {
+        if (StartsWith(remainder, name)) {
+            remainder.erase(std::string(name).size() - 1, 1);
+            break;
+        }
+    }
+    std::string token;
+    if (StartsWithFunctionCall(remainder)) {
+        std::size_t close = remainder.find(')');
+        token = remainder.substr(0, close + 1);
+        remainder.erase(0, close + 1);
+    } else if (StartsWith(remainder, "(")) {
+        token = "(";
+        remainder.erase(0, 1);
+    } else {
+        std::size_t blank = remainder.find(' ');
+        token = remainder.substr(0, blank);
+        remainder.erase(0, token.size());
+        std::size_t close = token.find(')');
+        if (!Contains(token, "(") && close != std::string::npos && close > 0) {
+            remainder = ")" + token.substr(close + 1) + remainder;
+            token.erase(close);
+        }
+    }
+    remainder = TrimLeft(remainder);
+    return token;
+}
+
+bool IsOperator(const std::string& token) { return token == "+" || token == "-" || token == "*" || token == "/"; }
+
+std::string RegisterKeys(CompileSession& session, const std::string& name, bool* appended = nullptr) {
+    return TwoDigitNumber(session.Regs.FindOrAppend(name, appended));
+}
+
+class ExpressionTranslator {
+public:
+    ExpressionTranslator(CompileSession& session, std::string remainder)
+        : session_(session), remainder_(std::move(remainder)) {}
+
+    std::optional<std::string> Run() {
+        bool expectOperand = true;
+        while (true) {
+            remainder_ = TightenParentheses(remainder_);
+            if (Trim(remainder_).empty()) {
+                if (output_.empty()) return Fail(kPhraseEmptyExpression, "");
+                break;
+            }
+            std::string token = TakeToken(remainder_);
+            if (!Translate(token, expectOperand)) return std::nullopt;
+            if (remainder_.empty()) break;
+            if (token != "(" && token != ")" && token != "^") expectOperand = !expectOperand;
+        }
+        std::string result = Trim(output_);
+        if (closeWithEquals_) result = " " + result + " =";
+        return CollapseBlanks(result);
+    }
+
+private:
+    std::nullopt_t Fail(int phrase, const std::string& tail) {
+        session_.ReportError(9, phrase, tail);
+        return std::nullopt;
+    }
+
+    bool Translate(const std::string& token, bool expectOperand) {
+        if (IsNumeric(token)) {
+            if (!expectOperand) return Unexpected(token);
+            output_ += " " + NumberKeys(token);
+            session_.LastOperandKind = 1;
+            return true;
+        }
+        if (token == "(") {
+            if (!expectOperand) return Unexpected(token);
+            output_ += " (";
+            return true;
+        }
+        if (token == ")") {
+            if (expectOperand) return Unexpected(token);
+            output_ += " )";
+            return true;
+        }
+        if (IsOperator(token)) {
+            if (expectOperand) return Unexpected(token);
+            output_ += " " + token;
+            closeWithEquals_ = true;
+            return true;
+        }
+        if (token == "^") return Power();
+        if (!Contains(token, "(")) {
+            if (Upper(token) == "PI") {
+                output_ += " PI";
+            } else {
+                output_ += " RCL " + RegisterKeys(session_, token);
+            }
+            session_.LastOperandKind = 3;
+            return true;
+        }
+        return NameWithParenthesis(token);
+    }
+
+    bool Unexpected(const std::string& token) {
+        Fail(kPhraseSyntax, " " + token);
+        return false;
+    }
+
+    bool Power() {
+        std::size_t blank = remainder_.find(' ');
+        std::string exponent = remainder_.substr(0, blank);
+        if (exponent.empty()) {
+            Fail(kPhraseInvalidOperand, " ^");
+            return false;
+        }
+        remainder_ = TrimLeft(remainder_.substr(exponent.size()));
+        std::size_t close = exponent.find(')');
+        if (!Contains(exponent, "(") && close != std::string::npos && close > 0) {
+            remainder_ = ")" + exponent.substr(close + 1) + (remainder_.empty() ? "" : " " + remainder_);
+            exponent.erase(close);
+        }
+        if (exponent == "2") {
+            output_ += " X2";
+            if (StartsWith(remainder_, ")")) {
+                remainder_ = TrimLeft(remainder_.substr(1));
+                output_ += " )";
+            }
+        } else {
+            output_ += " YX " + TranslateExpression(session_, exponent);
+            closeWithEquals_ = true;
+        }
+        return true;
+    }
+
+    bool NameWithParenthesis(const std::string& token) {
+        std::size_t open = token.find('(');
+        std::string head = token.substr(0, open);
+        if (IsFunctionName(head)) {
+            std::optional<std::string> keys = TranslateFunctionCall(session_, token);
+            if (!keys) return false;
+            output_ += *keys;
+            return true;
+        }
+        std::size_t close = token.find(')', open);
+        std::string index = Trim(token.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+        if (IsNumeric(index)) {
+            bool appended = false;
+            output_ += " RCL " + RegisterKeys(session_, token, &appended);
+            if (appended) session_.ReportWarning(9, kPhraseUndeclaredElement, " " + token);
+            session_.LastOperandKind = 3;
+            return true;
+        }
+        bool appended = false;
+        std::string indexRegister = RegisterKeys(session_, index, &appended);
+        if (appended && Contains(index, "(")) session_.ReportWarning(9, kPhraseNestedIndex);
+        output_ += " RCL " + indexRegister + " SBR " + ArrayLabel(head) + " RC* 00";
+        session_.LastOperandKind = 2;
+        return true;
+    }
+
+    // Label of the array's subroutine; empty when no DIM declared the array.
+    std::string ArrayLabel(const std::string& head) {
+        int slot = FindLabelSlot(session_, head + "(n)");
+        if (slot < 0) return {};
+        std::optional<std::string> label = PoolLabel(slot);
+        if (!label) {
+            session_.ReportError(7, kPhraseTooManyLabels, " " + head + "(n)");
+            return {};
+        }
+        return Trim(*label);
+    }
+
+    CompileSession& session_;
+    std::string remainder_;
+    std::string output_;
+    bool closeWithEquals_ = false;
+};
+
+}  // namespace
+
+std::string NumberKeys(const std::string& number) {
+    std::string mantissa = number;
+    std::string exponent;
+    std::size_t e = number.find('E');
+    if (e != std::string::npos) {
+        mantissa = number.substr(0, e);
+        exponent = number.substr(e + 1);
+    }
+    auto digits = [](const std::string& part) {
+        std::string keys;
+        bool negative = false;
+        for (char c : part) {
+            if (c == '-') negative = true;
+            if (c == '-' || c == '+' || c == ' ') continue;
+            keys += std::string(" ") + c;
+        }
+        if (negative) keys += " +/-";
+        return keys;
+    };
+    if (e == std::string::npos) return Trim(digits(mantissa));
+    return "(" + digits(mantissa) + " EE" + digits(exponent) + " )";
+}
+
+std::string TranslateExpression(CompileSession& session, const std::string& text) {
+    std::string spaced;
+    if (IsNumeric(text)) {
+        for (char c : text)
+            if (c != ' ') spaced += c;
+    } else {
+        spaced = SpaceOperators(text);
+    }
+    std::string remainder = Trim(spaced) + " ";
+    std::optional<int> enclosing = CountEnclosingParentheses(remainder);
+    if (!enclosing) {
+        session.ReportError(9, kPhraseUnclosedParenthesis);
+        return {};
+    }
+    if (*enclosing >= 2) return TranslateNestedExpression(session, remainder);
+    return ExpressionTranslator(session, remainder).Run().value_or(std::string());
+}
+
+std::string EncodeText(const std::string& text) {
+    std::string upper = Upper(text);
+    if (StartsWith(upper, "\"")) upper.erase(0, 1);
+    if (EndsWith(upper, "\"")) upper.pop_back();
+    std::string out;
+    for (char c : upper) {
+        std::optional<int> code = CodeOf(FoldAccent(c));
+        if (!code) continue;
+        out += " " + std::to_string(*code / 10) + " " + std::to_string(*code % 10);
+    }
+    return out;
+}

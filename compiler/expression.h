@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+struct CompileSession;
+
+// BASIC expression -> keys that leave its value in the display. A single variable gives exactly
+// "RCL nn"; a result with an operator or "YX" is " keys =". Empty after an error (PendingMessage set).
+std::string TranslateExpression(CompileSession& session, const std::string& text);
+
+// Text -> printer codes: " d d" for each character the printer has (one quote at each end dropped).
+std::string EncodeText(const std::string& text);
+
+// Keys of a number: one word a character; "E" becomes "EE" inside parentheses, signs become "+/-".
+std::string NumberKeys(const std::string& number);

@@ -1,0 +1,167 @@
+#include "compiler/functions.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/expression.h"
+#include "compiler/messages.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+struct FunctionRow {
+    const char* name;
+    const char* key;
+};
+
+// SGN is the sign (-1, 0, 1), which the calculator computes with OP 10.
+constexpr std::array<FunctionRow, 14> kFunctionKeys = {{
+    {"ABS", "IXI"},
+    {"ASC", ""},
+    {"ATN", "INV TAN"},
+    {"CHR", ""},
+    {"COS", "COS"},
+    {"SIN", "SIN"},
+    {"TAN", "TAN"},
+    {"EXP", "INV LNX"},
+    {"FRC", "INV INT"},
+    {"FRAC", "INV INT"},
+    {"INT", "INT"},
+    {"LOG", "LNX"},
+    {"SGN", "OP 10"},
+    {"SQR", "SQR"},
+}};
+
+constexpr std::array<const char*, 17> kCallHeads = {"CHR", "ASC", "EXP", "LOG", "ATN", "SIN", "COS", "TAN", "SQR",
+                                                    "INT", "ABS", "SGN", "RND", "FRC", "FRAC", "DATE", "TIME"};
+
+struct LayoutRow {
+    const char* formats[3];
+    const char* code;
+};
+
+constexpr LayoutRow kDateRows[] = {
+    {{"yyyy"}, " 1 0 NOW"},
+    {{"yyyymm"}, " 1 1 NOW"},
+    {{"yyyy.mm", "yyyy/mm", "yyyy-mm"}, " 1 2 NOW"},
+    {{"yyyymmdd"}, " 1 3 NOW"},
+    {{"yyyymm.dd", "yyyymm/dd", "yyyymm-dd"}, " 1 4 NOW"},
+    {{"yyyy.mmdd", "yyyy/mmdd", "yyyy-mmdd"}, " 1 5 NOW"},
+    {{"mmddyyyy"}, " 1 6 NOW"},
+    {{"mmdd.yyyy", "mmdd/yyyy", "mmdd-yyyy"}, " 1 7 NOW"},
+    {{"ddmmyyyy"}, " 1 8 NOW"},
+    {{"ddmm.yyyy", "ddmm/yyyy", "ddmm-yyyy"}, " 1 9 NOW"},
+};
+constexpr const char* kDefaultDate = " 1 3 NOW";
+
+constexpr LayoutRow kTimeRows[] = {
+    {{"hh"}, " 2 0 NOW"},
+    {{"mm"}, " 2 1 NOW"},
+    {{"ss"}, " 2 2 NOW"},
+    {{"hhmm"}, " 2 3 NOW"},
+    {{"hh.mm", "hh:mm", "hh-mm"}, " 2 4 NOW"},
+    {{"hhmmss"}, " 2 5 NOW"},
+    {{"hhmm.ss", "hhmm:ss", "hhmm-ss"}, " 2 6 NOW"},
+    {{"hh.mmss", "hh:mmss", "hh-mmss"}, " 2 7 NOW"},
+};
+constexpr const char* kDefaultTime = " 2 5 NOW";
+
+template <std::size_t N>
+std::string LookUpLayout(const LayoutRow (&rows)[N], const std::string& format, const char* fallback) {
+    for (const LayoutRow& row : rows)
+        for (const char* candidate : row.formats)
+            if (candidate && format == candidate) return row.code;
+    std::string compact;
+    for (char c : format)
+        if (c != ' ') compact += c;
+    return compact.empty() ? fallback : "ERRDATETIME";
+}
+
+bool IsDateOrTime(const std::string& name) {
+    return name == "DATE" || name == "DATE$" || name == "TIME" || name == "TIME$";
+}
+
+std::string RandomKeys(CompileSession& session, const std::string& argument) {
+    std::string key = FunctionKey("RND");
+    if (Trim(argument).empty()) return " ( LIB 01 PGM 15 SBR DMS )";
+    std::size_t comma = argument.find(',');
+    if (comma != std::string::npos) {
+        return " " + TranslateExpression(session, argument.substr(0, comma)) + " X/T " +
+               TranslateExpression(session, argument.substr(comma + 1)) + " " + key;
+    }
+    return " 0 X/T " + TranslateExpression(session, argument) + " " + key;
+}
+
+std::string KeyedFunction(CompileSession& session, const std::string& name, const std::string& argument) {
+    std::string key = FunctionKey(name);
+    std::string keys;
+    if (Trim(argument).empty()) {
+        keys = " " + key;
+    } else if (IsNumeric(argument)) {
+        for (char c : argument)
+            if (c != '-') keys += std::string(" ") + c;
+        keys += NumericValue(argument).value_or(0) < 0 ? " +/- " + key : " " + key;
+    } else {
+        std::string translated = TranslateExpression(session, argument);
+        keys = " " + translated;
+        if (!translated.empty()) {
+            bool openGroup = StartsWith(translated, "(") && !EndsWith(translated, ")");
+            keys += (openGroup ? " ) " : " ") + key;
+        }
+    }
+    session.LastOperandKind = 4;
+    return keys;
+}
+
+}  // namespace
+
+std::string FunctionKey(const std::string& name) {
+    if (name == "RND") return "RND";
+    for (const FunctionRow& row : kFunctionKeys)
+        if (name == row.name) return row.key;
+    return name;
+}
+
+bool IsFunctionName(const std::string& head) {
+    for (const char* name : kCallHeads)
+        if (head == name) return true;
+    return false;
+}
+
+std::string DateTimeCode(const std::string& name, const std::string& rawFormat) {
+    std::string format = rawFormat;
+    if (StartsWith(format, "\"") || StartsWith(format, "'")) format.erase(0, 1);
+    if (EndsWith(format, "\"") || EndsWith(format, "'")) format.pop_back();
+    std::string upperName = Upper(name);
+    format = Lower(format);
+    if (upperName == "DATE" || upperName == "DATE$") return LookUpLayout(kDateRows, format, kDefaultDate);
+    if (upperName == "TIME" || upperName == "TIME$") return LookUpLayout(kTimeRows, format, kDefaultTime);
+    return {};
+}
+
+std::optional<std::string> TranslateFunctionCall(CompileSession& session, const std::string& token) {
+    std::size_t open = token.find('(');
+    std::string name = token.substr(0, open);
+    std::string argument;
+    if (open != std::string::npos && token.size() >= open + 2) argument = token.substr(open + 1, token.size() - open - 2);
+    if (IsDateOrTime(name)) {
+        std::string code = DateTimeCode(name, argument);
+        if (code == "ERRDATETIME") {
+            session.ReportError(9, kPhraseSyntax, " " + argument);
+            return std::nullopt;
+        }
+        return code;
+    }
+    if (name == "ASC" || name == "CHR") {
+        std::string trimmed = Trim(argument);
+        if (StartsWith(trimmed, "\"")) {
+            trimmed.erase(0, 1);
+            if (EndsWith(trimmed, "\"")) trimmed.pop_back();
+            return " " + EncodeText(trimmed);
+        }
+        return " " + TranslateExpression(session, argument);
+    }
+    if (name == "RND") return RandomKeys(session, argument);
+    return KeyedFunction(session, name, argument);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// korvixc [--no-t58] [--temp DIR] [--caption TEXT] [--lang CODE] FILE.bas
+struct KorvixcOptions {
+    bool writeProgramFile = true;
+    std::optional<std::string> tempFolder;
+    std::optional<std::string> caption;
+    std::optional<std::string> language;
+    std::string sourcePath;
+    bool help = false;
+};
+
+// The options, or nullopt with `error` set when the arguments are wrong.
+std::optional<KorvixcOptions> ParseKorvixcArguments(const std::vector<std::string>& arguments, std::string& error);
+
+extern const char* const kKorvixcUsage;

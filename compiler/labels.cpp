@@ -1,0 +1,131 @@
+#include "compiler/labels.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/instruction_text.h"
+#include "compiler/messages.h"
+
+const std::array<const char*, kLabelPoolSize> kLabelPool = {
+    "COS", "SIN", "TAN", "DEG", "GRD", "RAD", "X2",  "1/X", "P/R", "YX ", "SQR", "IXI",
+    "LNX", "LOG", "STA", "AVR", "EE ", "ENG", "ADV", "PRT", "LST", "WRT", "NOP", "OP ",
+    "CE ", "CLR", "CMS", "CP ", "DMS", "FIX", "INT", "PAU", "PGM", "PI ", "STO", "RCL",
+    "SUM", "PRD", "EXC", "X/T", "-  ", "*  ", ".  ", "/  ", "+  ", "+/-", "=  ",
+};
+
+const std::array<const char*, 10> kKeyLabels = {"A", "B", "C", "D", "E", "A'", "B'", "C'", "D'", "E'"};
+
+bool IsKeyLabel(const std::string& text) {
+    for (const char* key : kKeyLabels)
+        if (text == key) return true;
+    return false;
+}
+
+std::optional<std::string> PoolLabel(int slot) {
+    if (slot < 0 || slot >= kLabelPoolSize) return std::nullopt;
+    return std::string(kLabelPool[static_cast<std::size_t>(slot)]);
+}
+
+int FindLabelSlot(const CompileSession& session, const std::string& key) {
+    std::string wanted = Trim(key);
+    for (int k = 0; k < kLabelSlotCount; ++k) {
+        const std::string& entry = session.LabelSlots[static_cast<std::size_t>(k)];
+        if (entry.empty()) return -1;
+        if (entry == wanted) return k;
+    }
+    return -1;
+}
+
+int LabelSlotOf(CompileSession& session, const std::string& key) {
+    std::string wanted = Trim(key);
+    for (int k = 0; k < kLabelSlotCount; ++k) {
+        std::string& entry = session.LabelSlots[static_cast<std::size_t>(k)];
+        if (entry.empty()) {
+            entry = wanted;
+            return k;
+        }
+        if (entry == wanted) return k;
+    }
+    return -1;
+}
+
+namespace {
+void RememberKeyLabel(CompileSession& session, const std::string& key) {
+    for (std::string& slot : session.KeyLabelSlots) {
+        if (slot == key) return;
+        if (slot.empty()) {
+            slot = key;
+            return;
+        }
+    }
+}
+
+bool KeyLabelInUse(const CompileSession& session, const std::string& key) {
+    for (const std::string& slot : session.KeyLabelSlots)
+        if (slot == key) return true;
+    return false;
+}
+
+// The pool label of a key, allocating its slot. The calculator has 47 labels: a key beyond them
+// would jump nowhere, so it is reported instead of generating wrong code.
+std::optional<std::string> LabelForKey(CompileSession& session, const std::string& key) {
+    int slot = LabelSlotOf(session, key);
+    std::optional<std::string> label = PoolLabel(slot);
+    if (!label) session.ReportError(7, kPhraseTooManyLabels, " " + Trim(key));
+    return label;
+}
+}  // namespace
+
+std::string ReferenceLabel(CompileSession& session, const std::string& verb, const std::string& statement) {
+    std::size_t blank = statement.find(' ');
+    std::string target = Trim(blank == std::string::npos ? statement : statement.substr(blank + 1));
+    if (IsKeyLabel(target)) {
+        RememberKeyLabel(session, target);
+        return verb == "SBR" ? target : verb + " " + target;
+    }
+    std::optional<std::string> label = LabelForKey(session, target);
+    if (!label) return {};
+    return verb + " " + *label;
+}
+
+std::string DefineLabel(CompileSession& session, const std::string& text) {
+    std::string name = text.substr(0, text.find(':'));
+    std::string trimmed = Trim(name);
+    if (IsKeyLabel(Upper(trimmed))) {
+        if (KeyLabelInUse(session, trimmed)) {
+            session.ReportError(7, kPhraseKeyLabelInUse);
+            return "ERR";
+        }
+        RememberKeyLabel(session, trimmed);
+        return "LBL " + name;
+    }
+    std::optional<std::string> label = LabelForKey(session, trimmed);
+    if (!label) return {};
+    return "LBL " + *label;
+}
+
+std::string ArraySubroutines(const CompileSession& session) {
+    std::string text;
+    long base = 0;
+    for (int k = 0; k < kLabelSlotCount; ++k) {
+        const std::string& key = session.LabelSlots[static_cast<std::size_t>(k)];
+        if (key.empty()) break;
+        if (!Contains(key, "(n)")) continue;
+        std::optional<std::string> label = PoolLabel(k);
+        if (!label) continue;  // reported where the array is used
+        std::string first = key.substr(0, key.find('(') + 1) + "1)";
+        long index = session.Regs.Find(first);
+        if (index >= 0) base = index - 1;
+        std::string digits;
+        for (char c : std::to_string(base)) digits += std::string(" ") + c;
+        text += "// ===== " + key + " =====" + kCrLf;
+        text += " LBL " + *label + " CE +" + digits + " = STO 00 RTN" + kCrLf;
+    }
+    return text;
+}
+
+std::string FlagNumber(CompileSession& session, const std::string& name) {
+    for (std::size_t i = 0; i < session.Flags.size(); ++i)
+        if (session.Flags[i] == name) return TwoDigitNumber(static_cast<long>(i));
+    session.Flags.push_back(name);
+    return TwoDigitNumber(static_cast<long>(session.Flags.size()) - 1);
+}

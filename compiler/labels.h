@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+struct CompileSession;
+
+// The 47 key mnemonics handed out as program labels, in order; each three characters wide
+// except "X2". The string subroutines' labels ( ) GTO SBR STF IFF are never among them.
+inline constexpr int kLabelPoolSize = 47;
+extern const std::array<const char*, kLabelPoolSize> kLabelPool;
+
+// The ten user key labels, in their order.
+extern const std::array<const char*, 10> kKeyLabels;
+bool IsKeyLabel(const std::string& text);
+
+// Pool label owned by LabelSlots entry k, or nullopt when the slot lies beyond the pool.
+std::optional<std::string> PoolLabel(int slot);
+
+// Slot of a label key (trimmed, exact), allocating the first empty entry when it is new;
+// -1 when all entries are taken.
+int LabelSlotOf(CompileSession& session, const std::string& key);
+
+// Slot holding that key, or -1; allocates nothing.
+int FindLabelSlot(const CompileSession& session, const std::string& key);
+
+// Jump text for the target named in S ("GOTO 100 " or a bare key "A(n)"); verb "GTO", "SBR" or "".
+std::string ReferenceLabel(CompileSession& session, const std::string& verb, const std::string& statement);
+
+// "LBL " + label for the name before the first ":", or "ERR" for a key label already in use.
+std::string DefineLabel(CompileSession& session, const std::string& text);
+
+// The array part of the program prologue.
+std::string ArraySubroutines(const CompileSession& session);
+
+// The two-digit flag of a boolean name, appended to the FlagTable when new.
+std::string FlagNumber(CompileSession& session, const std::string& name);

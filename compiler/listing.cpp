@@ -1,0 +1,131 @@
+#include "compiler/listing.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_output.h"
+#include "compiler/compile_request.h"
+#include "compiler/compile_session.h"
+#include "compiler/labels.h"
+#include "compiler/messages.h"
+
+#include <cmath>
+#include <cstdio>
+
+const std::string kRule(60, '=');
+
+namespace {
+
+std::string Blanks(long n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
+
+std::string Pad(const std::string& text, std::size_t width) {
+    std::string out = text.substr(0, width);
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string Line(const std::string& text) { return text + "\r\n"; }
+
+std::string TwoDigits(int value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d", value % 100);
+    return buffer;
+}
+
+void AppendRegisters(const CompileSession& session, std::string& out) {
+    if (session.Regs.size() <= 3) return;
+    out += Line(Blanks(22) + "R E G I S T E R S");
+    out += Line(Blanks(19) + " Basic Name " + "     Reg #");
+    out += Line(Blanks(19) + " ---------- " + "     -----");
+    for (std::size_t i = 0; i < session.Regs.size(); ++i) {
+        std::string number = TwoDigitNumber(static_cast<long>(i));
+        if (i < 3)
+            out += Line(Blanks(20) + Pad("Reserved", 12) + "     " + number);
+        else
+            out += Line(Blanks(20) + Pad(session.Regs[i], 12) + " =>  " + number);
+    }
+    out += Line(kRule);
+}
+
+void AppendFlags(const CompileSession& session, std::string& out) {
+    if (session.Flags.empty()) return;
+    out += Line(Blanks(27) + "F L A G S");
+    out += Line(Blanks(19) + " Basic Name " + "     Flg #");
+    out += Line(Blanks(19) + " ---------- " + "     -----");
+    for (std::size_t i = 0; i < session.Flags.size(); ++i)
+        out += Line(Blanks(20) + Pad(session.Flags[i], 12) + " =>  " + TwoDigitNumber(static_cast<long>(i)));
+    out += Line(kRule);
+}
+
+void AppendLabels(const CompileSession& session, std::string& out) {
+    if (Trim(session.KeyLabelSlots[0]).empty() && Trim(session.LabelSlots[0]).empty()) return;
+    out += Line(Blanks(25) + "L A B E L S");
+    out += Line(Blanks(19) + " Basic Addr " + "     TI58 LBL");
+    out += Line(Blanks(19) + " ---------- " + "     --------");
+    for (const std::string& key : session.KeyLabelSlots) {
+        if (Trim(key).empty()) break;
+        out += Line(Blanks(20) + Pad(key, 12) + " =>   " + Pad(key, 12));
+    }
+    for (int k = 0; k < kLabelSlotCount; ++k) {
+        const std::string& key = session.LabelSlots[static_cast<std::size_t>(k)];
+        if (Trim(key).empty()) break;
+        out += Line(Blanks(20) + Pad(key, 12) + " =>   " + PoolLabel(k).value_or(""));
+    }
+    out += Line(kRule);
+}
+
+// B blanks + text, padded to `width`, when the text fits with at least one blank before it.
+std::string Centred(const std::string& text, std::size_t width) {
+    long before = static_cast<long>(std::floor((static_cast<double>(width) - static_cast<double>(text.size())) / 2));
+    if (before < 1) return {};
+    return Pad(Blanks(before) + text, width);
+}
+
+}  // namespace
+
+std::string ListingHeader(const std::string& caption, const LocalDateTime& now, const std::string& sourcePath) {
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%s / %s / %04d %s:%s:%s", TwoDigits(now.day).c_str(),
+                  TwoDigits(now.month).c_str(), now.year, TwoDigits(now.hour).c_str(), TwoDigits(now.minute).c_str(),
+                  TwoDigits(now.second).c_str());
+    return Line(kRule) + Line("  " + caption + "  - " + stamp) + Line(kRule) + Line("  " + sourcePath) + Line(kRule);
+}
+
+std::string ListingSummary(const CompileSession& session) {
+    std::string title = session.programName + ".t58";
+    long indent = static_cast<long>(RoundHalfEven((60.0 - static_cast<double>(title.size())) / 2));
+    std::string out = Line(kRule) + Line(Blanks(indent) + title) + Line(kRule);
+    out += Line("                     Steps     :   " + std::to_string(session.stepCount));
+    out += Line("                     Registers :   " + std::to_string(session.Regs.size()));
+    out += Line(kRule);
+    AppendRegisters(session, out);
+    AppendFlags(session, out);
+    AppendLabels(session, out);
+    return out;
+}
+
+std::string ProgramFileText(const std::string& temporaryProgram) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < temporaryProgram.size()) {
+        std::size_t end = temporaryProgram.find("\r\n", start);
+        std::size_t next = end == std::string::npos ? temporaryProgram.size() : end + 2;
+        std::string line = temporaryProgram.substr(start, (end == std::string::npos ? temporaryProgram.size() : end) - start);
+        if (!IsLineSeparator(line)) out += temporaryProgram.substr(start, next - start);
+        start = next;
+    }
+    return out;
+}
+
+std::string CompletionMessage(const CompileSession& session) {
+    std::string file = session.programName + ".bas";
+    std::string first = Centred(file, 30);
+    if (first.empty()) {
+        std::string name = session.programName;
+        first = "..." + (name.size() > 23 ? name.substr(name.size() - 23) : name) + ".bas";
+    }
+    std::string completion = session.Phrase(kPhraseCompletionFirst) + " " + session.Phrase(kPhraseCompletionSecond);
+    std::string second = Centred(completion, 30);
+    if (second.empty()) second = Pad(completion, 30);
+    return first + "\n" + second + "\n\n" + "      " + std::to_string(session.errorCount) + "      " +
+           Pad(session.Phrase(kPhraseErrors), 20) + "\n" + "      " + std::to_string(session.warningCount) + "      " +
+           Pad(session.Phrase(kPhraseWarnings), 20) + "\n";
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// Indexes of the compiler's phrases in its language file.
+enum CompilerPhrase : int {
+    kPhraseLanguageChooser = 0,
+    kPhraseCompilerTitle = 1,
+    kPhraseCompletionFirst = 2,
+    kPhraseCompletionSecond = 8,
+    kPhraseErrors = 9,
+    kPhraseWarnings = 10,
+    kPhraseDoLeftOpen = 17,
+    kPhraseForLeftOpen = 18,
+    kPhraseSyntax = 19,
+    kPhraseInvalidOperand = 20,
+    kPhraseSwapWithoutComma = 21,
+    kPhraseMissingEquals = 22,
+    kPhraseNoBlank = 23,
+    kPhraseLineNumberNotNumeric = 24,
+    kPhraseLoopNotInDo = 25,
+    kPhraseLoopWithoutDo = 26,
+    kPhraseEmptyExpression = 27,
+    kPhraseNextNotInFor = 28,
+    kPhraseNextWithoutFor = 29,
+    kPhraseInputWithoutOperands = 30,
+    kPhraseStatementSyntax = 31,
+    kPhraseDimWithoutOpening = 32,
+    kPhraseUnclosedParenthesis = 33,
+    kPhraseStringToNumber = 34,
+    kPhraseNestedIndex = 35,
+    kPhraseLineOrder = 36,
+    kPhraseMalformed = 38,
+    kPhraseUndeclaredElement = 39,
+    kPhraseUsingFormat = 40,
+    kPhraseTooManyParts = 41,
+    kPhraseKeyLabelInUse = 42,
+    // Ours: more distinct labels than the calculator's 47.
+    kPhraseTooManyLabels = 43,
+};

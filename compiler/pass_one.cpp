@@ -1,0 +1,109 @@
+#include "compiler/pass_one.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/labels.h"
+
+namespace {
+
+std::vector<std::string> SplitItems(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        items.push_back(Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (!items.empty() && items.back().empty()) items.pop_back();
+    return items;
+}
+
+void AddJumpTarget(CompileSession& session, const std::string& target) {
+    std::string trimmed = Trim(target);
+    if (IsNumeric(trimmed)) session.AdrsNum.insert(trimmed);
+}
+
+// "10 : USING "##.##"": a format PRINT may refer to by its line number.
+void CollectFormat(CompileSession& session, const std::string& declaration) {
+    std::string format = Trim(declaration.substr(6));
+    if (!StartsWith(format, "\"")) return;
+    format = Trim(format.substr(1));
+    if (!EndsWith(format, "\"")) return;
+    format = Trim(format.substr(0, format.size() - 1));
+    for (char c : format)
+        if (c != '#' && c != '.' && c != '^') return;
+    session.Using.push_back(session.currentLine + " " + format);
+}
+
+void CollectOnGotoTargets(CompileSession& session, const std::string& statement) {
+    std::size_t go = FindIgnoringCase(statement, "GOTO");
+    if (go == std::string::npos) return;
+    std::string targets = Trim(From(statement, go + 6));
+    for (std::size_t more; (more = FindIgnoringCase(targets, "GOTO")) != std::string::npos;)
+        targets.erase(more, 5);
+    for (const std::string& piece : SplitItems(targets)) AddJumpTarget(session, piece);
+}
+
+// Arrays with a numeric size get their registers and subroutine label; strings four registers.
+void DeclareArraysAndStrings(CompileSession& session, const std::string& statement) {
+    for (const std::string& item : SplitItems(From(statement, 5))) {
+        std::size_t open = item.find('(');
+        if (open != std::string::npos && item.find(')', open) != std::string::npos) {
+            std::string head = item.substr(0, open + 1);
+            std::string size = item.substr(open + 1, item.find(')', open) - open - 1);
+            std::optional<int> count = SixteenBitValue(size);
+            if (!count) continue;  // left to pass 2, which reports it
+            for (int i = 1; i <= *count; ++i) {
+                std::string element = head + std::to_string(i) + ")";
+                if (session.Regs.Contains(element)) break;
+                session.Regs.Append(element);
+            }
+            LabelSlotOf(session, head + "n)");
+        } else if (open == std::string::npos && Contains(item, "$")) {
+            session.usesStrings = true;
+            if (session.Regs.Contains(item)) return;
+            for (int i = 0; i < 4; ++i) session.Regs.Append(item);
+        }
+    }
+}
+
+std::string IfTarget(const std::string& statement) {
+    for (const char* marker : {"THEN GOTO ", "THEN ", "GOTO "}) {
+        std::size_t at = FindIgnoringCase(statement, marker);
+        if (at != std::string::npos) return statement.substr(at + std::string(marker).size());
+    }
+    return {};
+}
+
+}  // namespace
+
+void RunPassOne(CompileSession& session, const std::vector<std::string>& lines) {
+    for (const std::string& raw : lines) {
+        if (Trim(raw).empty()) continue;
+        std::string line = TrimLeft(raw);
+        std::size_t blank = line.find(' ');
+        if (blank == std::string::npos) return;  // pass 2 reports the line
+        session.currentLine = Trim(line.substr(0, blank));
+        std::string statement = Trim(line.substr(blank + 1));
+        if (StartsWith(statement, ": ")) {
+            statement = Trim(statement.substr(2));
+            if (StartsWith(statement, "USING ")) {
+                CollectFormat(session, statement);
+                continue;
+            }
+        }
+        // Keywords are recognised in any letter case, as pass 2 does.
+        std::string upper = Upper(statement);
+        if (StartsWith(upper, "ON ")) {
+            CollectOnGotoTargets(session, statement);
+        } else if (StartsWith(upper, "DIM")) {
+            if (Contains(statement, "(") || Contains(statement, "$")) DeclareArraysAndStrings(session, statement);
+        } else if (StartsWith(upper, "GOTO") || StartsWith(upper, "GOSUB")) {
+            std::size_t first = statement.find(' ');
+            if (first != std::string::npos) AddJumpTarget(session, statement.substr(first + 1));
+        } else if (StartsWith(upper, "IF")) {
+            AddJumpTarget(session, IfTarget(statement));
+        }
+    }
+}

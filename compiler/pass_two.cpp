@@ -1,0 +1,118 @@
+#include "compiler/pass_two.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_output.h"
+#include "compiler/compile_session.h"
+#include "compiler/dispatch.h"
+#include "compiler/expression.h"
+#include "compiler/labels.h"
+#include "compiler/messages.h"
+
+namespace {
+
+void DriverMessage(CompileSession& session, CompileOutput& output, const std::string& prefix, int phrase) {
+    output.ListingLine(prefix + session.Phrase(phrase));
+    ++session.errorCount;
+}
+
+bool StartsWithKeyword(const std::string& statement, const char* keyword) {
+    return StartsWith(Upper(statement), keyword);
+}
+
+// Anything but LET, CALL, INPUT and REM with a colon defines the label named before the colon.
+bool IsLabelStatement(const std::string& statement) {
+    for (const char* keyword : {"LET ", "CALL ", "INPUT ", "REM "})
+        if (StartsWithKeyword(statement, keyword)) return false;
+    return Contains(statement, ":");
+}
+
+// "K = INKEY$" stores the key pressed in K's register. Only a variable (or an element with a
+// constant index) can take it: the key is stored straight into its register.
+void CompileInkey(CompileSession& session, CompileOutput& output, const std::string& statement) {
+    std::size_t at = statement.find("INKEY");
+    std::string target = Trim(statement.substr(0, at));
+    std::string source = Trim(statement.substr(at));
+    if ((source != "INKEY" && source != "INKEY$") || !EndsWith(target, "=")) {
+        DriverMessage(session, output, "   ", kPhraseMalformed);
+        return;
+    }
+    std::string variable = Trim(target.substr(0, target.size() - 1));
+    if (StartsWithKeyword(variable, "LET ")) variable = Trim(variable.substr(4));
+    if (variable.empty()) {
+        DriverMessage(session, output, "   ", kPhraseMalformed);
+        return;
+    }
+    int errorsBefore = session.errorCount;
+    std::string recall = TranslateExpression(session, variable);
+    if (session.errorCount != errorsBefore) return;  // the translator left its message
+    std::string reg = Trim(From(recall, 4));
+    bool plainRecall = StartsWith(recall, "RCL ") && !reg.empty() &&
+                       reg.find_first_not_of("0123456789") == std::string::npos;
+    if (!plainRecall) {
+        DriverMessage(session, output, "   ", kPhraseMalformed);
+        return;
+    }
+    EmitText(session, output, "KEY STO " + reg);
+}
+
+void CompileLine(CompileSession& session, CompileOutput& output, const std::string& line) {
+    output.ListingLine("  " + line);
+    std::size_t blank = line.find(' ');
+    if (blank == std::string::npos || blank == 0) {
+        DriverMessage(session, output, "  ", kPhraseNoBlank);
+        return;
+    }
+    std::string previous = session.currentLine;
+    session.currentLine = line.substr(0, blank);
+    // Line numbers are 16-bit: a number beyond that range is no line number.
+    std::optional<int> number = SixteenBitValue(session.currentLine);
+    if (!number) {
+        DriverMessage(session, output, "   ", kPhraseLineNumberNotNumeric);
+        return;
+    }
+    std::optional<int> previousNumber = SixteenBitValue(previous);
+    if (previousNumber && *previousNumber >= *number) {
+        output.ListingLine("   " + session.Phrase(kPhraseLineOrder));
+        ++session.warningCount;
+    }
+    if (session.AdrsNum.count(session.currentLine)) EmitText(session, output, DefineLabel(session, session.currentLine + ":"));
+    output.program += LineSeparator(session.currentLine) + "\r\n";
+
+    std::string statement = Trim(line.substr(blank + 1));
+    if (StartsWith(statement, ": ") && StartsWith(Trim(statement.substr(2)), "USING ")) return;
+    if (IsLabelStatement(statement)) {
+        std::string label = DefineLabel(session, statement);
+        if (label == "ERR") {
+            output.ListingLine(session.PendingMessage);
+            session.PendingMessage.clear();
+        } else {
+            EmitText(session, output, label);
+        }
+    } else if (!StartsWithKeyword(statement, "REM") && Contains(statement, "INKEY")) {
+        CompileInkey(session, output, statement);
+    } else if (std::optional<std::string> text = DispatchStatement(session, output, statement + " ")) {
+        EmitText(session, output, *text);
+    }
+    if (!Trim(session.PendingMessage).empty()) output.ListingLine(session.PendingMessage);
+    session.PendingMessage.clear();
+}
+
+}  // namespace
+
+void RunPassTwo(CompileSession& session, CompileOutput& output, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (Trim(line).empty()) continue;
+        CompileLine(session, output, line);
+    }
+}
+
+void CheckLoopsClosed(CompileSession& session, CompileOutput& output) {
+    if (session.doDepth > 0) {
+        output.ListingLine(session.Phrase(kPhraseDoLeftOpen));
+        ++session.errorCount;
+    }
+    if (session.forDepth > 0) {
+        output.ListingLine(session.Phrase(kPhraseForLeftOpen));
+        ++session.errorCount;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+struct CompileSession;
+struct CompileOutput;
+
+// Translates the source line by line: echo, line checks, labels, separators, statements, messages.
+void RunPassTwo(CompileSession& session, CompileOutput& output, const std::vector<std::string>& lines);
+
+// The loop-closing checks at the end of the source.
+void CheckLoopsClosed(CompileSession& session, CompileOutput& output);

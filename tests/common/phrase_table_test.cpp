@@ -1,0 +1,59 @@
+#include "common/language.h"
+#include "common/phrase_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() / ("phrases-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+TEST(PhraseTable, LinesByZeroBasedIndexAndEmptyBeyond) {
+    auto folder = FreshFolder("lines");
+    std::ofstream(folder / "KORVIXEN.lan", std::ios::binary) << "zero\r\n\r\ntwo \xE9\r\n";
+    PhraseTable phrases;
+    ASSERT_TRUE(LoadKorvixPhrases(phrases, folder.string(), "EN"));
+    EXPECT_EQ(phrases.Phrase(0), "zero");
+    EXPECT_EQ(phrases.Phrase(1), "");
+    EXPECT_EQ(phrases.Phrase(2), "two \xE9");
+    EXPECT_EQ(phrases.Phrase(3), "");
+    EXPECT_EQ(phrases.Phrase(-1), "");
+}
+
+TEST(PhraseTable, FileNameMatchedWithoutRegardToCase) {
+    auto folder = FreshFolder("case");
+    std::ofstream(folder / "korvixfr.LAN", std::ios::binary) << "bonjour\r\n";
+    PhraseTable phrases;
+    ASSERT_TRUE(LoadKorvixPhrases(phrases, folder.string(), "fr"));
+    EXPECT_EQ(phrases.Phrase(0), "bonjour");
+}
+
+TEST(PhraseTable, MissingFileLeavesTheTableEmpty) {
+    auto folder = FreshFolder("missing");
+    PhraseTable phrases;
+    phrases.Assign({"old"});
+    EXPECT_FALSE(LoadKorvixPhrases(phrases, folder.string(), "DE"));
+    EXPECT_EQ(phrases.size(), 0u);
+}
+
+TEST(LanguageCode, TwoCharactersAndFrenchWhenBlank) {
+    EXPECT_EQ(NormaliseLanguageCode("ENGLISH"), "EN");
+    EXPECT_EQ(NormaliseLanguageCode("E"), "E ");
+    EXPECT_EQ(NormaliseLanguageCode("  "), "FR");
+    EXPECT_EQ(NormaliseLanguageCode(""), "FR");
+}
+
+TEST(SplitLines, AcceptsCrLfAndLoneLineEnds) {
+    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(SplitLines("").empty());
+}
+
+}  // namespace

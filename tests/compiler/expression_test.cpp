@@ -1,0 +1,94 @@
+#include "compiler/expression.h"
+#include "compiler/functions.h"
+#include "compiler/labels.h"
+#include "tests/compiler/session_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* expression;
+    const char* keys;
+    const char* message = "";
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.expression; }
+
+class ExpressionTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ExpressionTest, TranslatesInAFreshCompilation) {
+    SessionFixture f;
+    EXPECT_EQ(TranslateExpression(f.session, GetParam().expression), GetParam().keys);
+    EXPECT_EQ(f.session.PendingMessage, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, ExpressionTest,
+    ::testing::Values(Case{"A+B*C", " RCL 03 + RCL 04 * RCL 05 ="}, Case{"(A+B)*C", " ( RCL 03 + RCL 04 ) * RCL 05 ="},
+                      Case{"A^2+B", " RCL 03 X2 + RCL 04 ="}, Case{"A^B", " RCL 03 YX RCL 04 ="},
+                      Case{"12.5", "1 2 . 5"}, Case{"1.5E-3", "( 1 . 5 EE 3 +/- )"}, Case{"SIN(A)+B", " RCL 03 SIN + RCL 04 ="},
+                      Case{"A", "RCL 03"}, Case{"A^2", "RCL 03 X2"}, Case{"(A^2)+B", " ( RCL 03 X2 ) + RCL 04 ="},
+                      Case{"pi", "PI"}, Case{"PI*R^2", " PI * RCL 03 X2 ="}, Case{"2E5", "( 2 EE 5 )"},
+                      // Signed numbers keyed as the calculator needs them.
+                      Case{"-5", "5 +/-"}, Case{"-1.5E-3", "( 1 . 5 +/- EE 3 +/- )"}, Case{"1E+5", "( 1 EE 5 )"},
+                      Case{"A*1.5E-3", " RCL 03 * ( 1 . 5 EE 3 +/- ) ="}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ExpressionTest,
+    ::testing::Values(Case{"A+-B", "", "         P19 -"}, Case{"-A", "", "         P19 -"},
+                      Case{"(A+B", "", "         P33"}, Case{"   ", "", "         P27"}, Case{"A^", "", "         P20 ^"},
+                      Case{"2 3", "", "         P19 3"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, ExpressionTest,
+    ::testing::Values(Case{"DATE()", "1 3 NOW"}, Case{"TIME()", "2 5 NOW"}, Case{"DATE(\"YYYY\")", "1 0 NOW"},
+                      Case{"DATE('yyyymm')", "1 1 NOW"}, Case{"DATE(\"yyyy-mm\")", "1 2 NOW"},
+                      Case{"TIME(\"hh-mm\")", "2 4 NOW"}, Case{"DATE(\"dd\")", "", "         P19 \"dd\""},
+                      Case{"SGN(X)", "RCL 03 OP 10"}, Case{"6*RND()", " 6 * ( LIB 01 PGM 15 SBR DMS ) ="},
+                      Case{"ASC(\"A\")", "1 3"}, Case{"CHR(13)", "1 3"}, Case{"INT()", "INT"},
+                      Case{"SIN(-30)", "3 0 +/- SIN"}, Case{"EXP(1)", "1 INV LNX"}, Case{"INT(A/2)", "RCL 03 / 2 = INT"},
+                      Case{"RND(1,6)", "1 X/T 6 RND"}, Case{"RND(6)", "0 X/T 6 RND"}, Case{"sin(A)", "RCL 03 SBR RC* 00"},
+                      Case{"DATE$(\"ddmmyyyy\")", "1 8 NOW"}, Case{"CHR$(65)", "6 5"}));
+
+TEST(ExpressionArrays, ElementsAfterDim) {
+    SessionFixture f;
+    for (int i = 1; i <= 5; ++i) f.session.Regs.Append("X(" + std::to_string(i) + ")");
+    LabelSlotOf(f.session, "X(n)");
+    EXPECT_EQ(TranslateExpression(f.session, "X(3)+1"), " RCL 05 + 1 =");
+    EXPECT_EQ(TranslateExpression(f.session, "X(I)*2"), " RCL 08 SBR COS RC* 00 * 2 =");
+    EXPECT_EQ(f.session.LastOperandKind, 1);
+    EXPECT_EQ(TranslateExpression(f.session, "X(7)"), "RCL 09");
+    EXPECT_EQ(f.session.PendingMessage, "         P39 X(7)");
+    EXPECT_EQ(f.session.warningCount, 1);
+}
+
+TEST(ExpressionOperandKinds, RecordTheLastOperand) {
+    SessionFixture f;
+    TranslateExpression(f.session, "A+2");
+    EXPECT_EQ(f.session.LastOperandKind, 1);
+    TranslateExpression(f.session, "2+A");
+    EXPECT_EQ(f.session.LastOperandKind, 3);
+    TranslateExpression(f.session, "SIN(A)");
+    EXPECT_EQ(f.session.LastOperandKind, 4);
+    TranslateExpression(f.session, "Y(I)");
+    EXPECT_EQ(f.session.LastOperandKind, 2);
+}
+
+TEST(EncodeText, UsesPrinterCodes) {
+    EXPECT_EQ(EncodeText("AB"), " 1 3 1 4");
+    EXPECT_EQ(EncodeText("\"\xC9t\xE9\""), " 1 7 3 7 1 7");  // "Été"
+    EXPECT_EQ(EncodeText(" }"), " 0 0 7 7");
+    EXPECT_EQ(EncodeText("~"), "");
+    EXPECT_EQ(EncodeText(""), "");
+}
+
+TEST(DateTimeCode, Tables) {
+    EXPECT_EQ(DateTimeCode("date", "mmdd/yyyy"), " 1 7 NOW");
+    EXPECT_EQ(DateTimeCode("TIME$", "'hh:mmss'"), " 2 7 NOW");
+    EXPECT_EQ(DateTimeCode("TIME", "  "), " 2 5 NOW");
+    EXPECT_EQ(DateTimeCode("TIME", "xx"), "ERRDATETIME");
+    EXPECT_EQ(DateTimeCode("NOW", "hh"), "");
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "tests/compiler/session_fixture.h"
+
+#include <vector>
+
+PhraseTable NumberedPhrases(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back("P" + std::to_string(i));
+    PhraseTable table;
+    table.Assign(lines);
+    return table;
+}
+
+SessionFixture::SessionFixture() : phrases(NumberedPhrases()), session(phrases) {}
