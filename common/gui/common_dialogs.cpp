@@ -1,0 +1,58 @@
+#include "common/gui/common_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+QStringList NameFiltersOf(const QString& filter, bool* executablesOnly) {
+    QStringList parts = filter.split('|');
+    QStringList names;
+    bool executables = false;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1].replace(';', ' ');
+        if (pattern.compare("*.exe", Qt::CaseInsensitive) == 0) {
+            executables = true;
+            pattern = "*";
+        }
+        QString text = parts[i];
+        qsizetype open = text.indexOf('(');
+        if (open >= 0) text = text.left(open).trimmed();
+        names << QString("%1 (%2)").arg(text, pattern);
+    }
+    if (executablesOnly) *executablesOnly = executables;
+    return names;
+}
+
+namespace {
+FileDialogAnswer RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(mode);
+    bool executables = false;
+    QStringList filters = NameFiltersOf(request.filter, &executables);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (executables) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    }
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen && request.fileMustExist ? QFileDialog::ExistingFile
+                                                                               : QFileDialog::AnyFile);
+    if (!request.fileName.isEmpty()) {
+        QFileInfo proposed(request.fileName);
+        if (proposed.dir().exists()) dialog.setDirectory(proposed.dir());
+        dialog.selectFile(proposed.fileName());
+    }
+    FileDialogAnswer answer;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        answer.cancelled = false;
+        answer.path = dialog.selectedFiles().first();
+    }
+    return answer;
+}
+}  // namespace
+
+FileDialogAnswer QtCommonDialogs::OpenFile(QWidget* parent, const FileDialogRequest& request) {
+    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+FileDialogAnswer QtCommonDialogs::SaveFile(QWidget* parent, const FileDialogRequest& request) {
+    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}

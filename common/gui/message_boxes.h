@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+enum class MessageIcon { None, Information, Question, Exclamation, Critical };
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// Message boxes of both programs; tests answer them with ScriptedMessageBoxes.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MessageAnswer Show(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                               MessageButtons buttons = MessageButtons::Ok) = 0;
+};
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MessageAnswer Show(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                       MessageButtons buttons) override;
+};

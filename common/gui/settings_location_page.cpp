@@ -1,0 +1,111 @@
+#include "common/gui/settings_location_page.h"
+
+#include "common/gui/picture_button.h"
+#include "common/gui/pictures.h"
+#include "common/gui/twips.h"
+#include "common/gui/windows_folder.h"
+#include "common/platform/file_names.h"
+#include "common/settings_store.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+constexpr int kOptionLeft = 2010;
+constexpr int kOptionTops[3] = {1100, 1450, 1800};
+
+}  // namespace
+
+SettingsLocationPage::SettingsLocationPage(QWidget* parent, const GuiServices& services, const SettingsStore& store,
+                                           const Texts& texts, int backupTopTwips)
+    : QFrame(parent), services_(services), store_(store) {
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Sunken);
+    double dpi = LogicalDpi(parent);
+
+    label_ = new QLabel(texts.label, this);
+    label_->setObjectName("Label");
+    label_->move(TwipsToPixels(240, dpi), TwipsToPixels(720, dpi));
+    label_->adjustSize();
+
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* button = new QRadioButton(texts.options[static_cast<std::size_t>(i)], this);
+        button->setObjectName(QString("Option1(%1)").arg(i));
+        button->setGeometry(TwipsRect(kOptionLeft, kOptionTops[i] - 40, 2300, 330, dpi));
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QRadioButton::clicked, this, [this, i] { SelectOption(i); });
+        options_[static_cast<std::size_t>(i)] = button;
+    }
+
+    view_ = new PictureButton(this);
+    view_->setObjectName("BtVoir");
+    view_->resize(TwipsToPixels(300, dpi), TwipsToPixels(300, dpi));
+    view_->setPicture(EyePicture(view_->width()));
+    connect(view_, &PictureButton::pressed, this, &SettingsLocationPage::View);
+
+    backup_ = new PictureButton(this);
+    backup_->setObjectName("Picture5");
+    backup_->setGeometry(TwipsRect(1800, backupTopTwips, 1530, 360, dpi));
+    backup_->setPicture(BackupPicture(backup_->size()));
+    connect(backup_, &PictureButton::clicked, this, &SettingsLocationPage::Backup);
+
+    oldLocation_ = store_.LocateSettings();
+    if (oldLocation_ == kRegistryLocation)
+        oldOption_ = 2;
+    else if (oldLocation_ == store_.profile().iniFileName)
+        oldOption_ = 1;
+    else
+        oldOption_ = 0;
+    options_[static_cast<std::size_t>(oldOption_)]->setChecked(true);
+    SelectOption(oldOption_);
+    view_->move(TwipsToPixels(4340, dpi), TwipsToPixels(kOptionTops[oldOption_], dpi));
+}
+
+int SettingsLocationPage::selectedOption() const {
+    for (int i = 0; i < 3; ++i)
+        if (options_[static_cast<std::size_t>(i)]->isChecked()) return i;
+    return oldOption_;
+}
+
+SettingsPlace SettingsLocationPage::selectedPlace() const {
+    static const SettingsPlace places[3] = {SettingsPlace::LocalIni, SettingsPlace::WindowsIni, SettingsPlace::Registry};
+    return places[selectedOption()];
+}
+
+// The chosen option stands out; the view picture stays beside the location at opening.
+void SettingsLocationPage::SelectOption(int index) {
+    options_[static_cast<std::size_t>(index)]->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        QFont font = options_[static_cast<std::size_t>(i)]->font();
+        font.setPointSize(i == index ? 11 : 10);
+        font.setBold(i == index);
+        options_[static_cast<std::size_t>(i)]->setFont(font);
+    }
+}
+
+void SettingsLocationPage::View(Qt::MouseButton button) {
+    if (button == Qt::RightButton) {
+        if (oldOption_ == 2 && onChooseRegistryEditor) onChooseRegistryEditor();
+        return;
+    }
+    if (button != Qt::LeftButton) return;
+    if (services_.pressFeedback) services_.pressFeedback->Run(view_);
+    const std::string& ini = store_.profile().iniFileName;
+    if (oldOption_ == 0)
+        services_.starter->Start("notepad.exe", {JoinPath(store_.programDirectory(), ini)});
+    else if (oldOption_ == 1)
+        services_.starter->Start("notepad.exe", {JoinPath(WindowsFolder(), ini)});
+    else
+        store_.OpenRegistryEditor();
+    view_->setBorder(false);
+}
+
+void SettingsLocationPage::Backup() {
+    if (services_.pressFeedback) services_.pressFeedback->Run(backup_);
+    services_.busyPointer->On();
+    store_.BackupSettings();
+    services_.busyPointer->Off();
+    backup_->setBorder(false);
+    QCoreApplication::processEvents();
+}

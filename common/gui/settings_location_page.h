@@ -1,0 +1,56 @@
+#pragma once
+#include "common/gui/gui_services.h"
+
+#include <QFrame>
+#include <QString>
+#include <array>
+#include <string>
+
+class QLabel;
+class QRadioButton;
+class PictureButton;
+class SettingsStore;
+enum class SettingsPlace;
+
+// The location page of the special-parameters dialogs: where the program's settings live (local
+// INI file, INI file of the Windows directory, registry), a picture to view them where they are
+// now and one to back them up.
+class SettingsLocationPage : public QFrame {
+    Q_OBJECT
+public:
+    struct Texts {
+        QString label;                   // "Korvix config  in :"
+        std::array<QString, 3> options;  // local INI, Windows INI, registry
+    };
+    SettingsLocationPage(QWidget* parent, const GuiServices& services, const SettingsStore& store,
+                         const Texts& texts, int backupTopTwips);
+
+    // The location when the page opened; it decides the view picture and the move on validation.
+    const std::string& oldLocation() const { return oldLocation_; }
+    // 0 local INI, 1 Windows INI, 2 registry.
+    int selectedOption() const;
+    SettingsPlace selectedPlace() const;
+    int optionOfOldLocation() const { return oldOption_; }
+
+    QRadioButton* option(int index) const { return options_[static_cast<std::size_t>(index)]; }
+    PictureButton* viewPicture() const { return view_; }
+    PictureButton* backupPicture() const { return backup_; }
+
+    // The view picture pressed with the right button beside the registry option.
+    std::function<void()> onChooseRegistryEditor;
+
+    void SelectOption(int index);
+
+private:
+    void View(Qt::MouseButton button);
+    void Backup();
+
+    const GuiServices& services_;
+    const SettingsStore& store_;
+    std::string oldLocation_;
+    int oldOption_ = 2;
+    QLabel* label_;
+    std::array<QRadioButton*, 3> options_{};
+    PictureButton* view_;
+    PictureButton* backup_;
+};

@@ -1,0 +1,5 @@
+#include "compiler/workbench/korvix_settings.h"
+
+#include "compiler/basic_text.h"
+
+std::optional<int> WindowPositionValue(const std::string& text) { return SixteenBitValue(text); }

@@ -1,0 +1,50 @@
+// korvix: the compiler window.
+#include "common/gui/busy_pointer.h"
+#include "common/gui/common_dialogs.h"
+#include "common/gui/message_boxes.h"
+#include "common/gui/modal_runner.h"
+#include "common/gui/press_feedback.h"
+#include "common/gui/program_starter.h"
+#include "common/gui/window_hand_off.h"
+#include "common/program_directory.h"
+#include "common/settings_store.h"
+#include "compiler/workbench/korvix_frm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("korvix");
+    QApplication::setDesktopFileName("korvix");
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+    // The command line as one text: the switches and the path, quoted or not.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+
+    SettingsStore store(KorvixProfile(), ProgramDirectory());
+    QtMessageBoxes messageBoxes;
+    QtCommonDialogs dialogs;
+    QtModalRunner modal;
+    QtBusyPointer busyPointer;
+    QtPressFeedback pressFeedback;
+    PlatformProgramStarter starter;
+    LocalSocketHandOffReceiver handOff;
+
+    KorvixSetup setup;
+    setup.programDirectory = ProgramDirectory();
+    setup.startDirectory = QDir::currentPath().toStdString();
+    setup.store = &store;
+    setup.services = {&messageBoxes, &dialogs, &modal, &busyPointer, &pressFeedback, &starter, &handOff};
+
+    KorvixFrm window(setup);
+    window.Start(commandLine);
+    if (window.closed()) return 0;
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,129 @@
+// The special-parameters dialog driving the settings store.
+#include "common/gui/korvix_spec.h"
+#include "common/gui/picture_button.h"
+#include "common/gui/settings_location_page.h"
+#include "common/gui/testing/scripted_services.h"
+#include "common/language.h"
+#include "common/phrase_table.h"
+#include "common/settings_store.h"
+#include "tests/gui/gui_test_support.h"
+
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The view picture stands on the row of the option.
+bool Beside(const QWidget* view, const QWidget* option) {
+    int middle = view->geometry().center().y();
+    return middle >= option->geometry().top() && middle <= option->geometry().bottom();
+}
+
+class KorvixSpecDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folders.Create("spec");
+        store = std::make_unique<SettingsStore>(KorvixProfile(), folders.program.string());
+        LoadKorvixPhrases(phrases, folders.program.string(), "EN");
+        services = {&boxes, &dialogs, &modal, &busy, &feedback, &starter, nullptr};
+    }
+    void TearDown() override {
+        store.reset();
+        folders.Remove();
+    }
+    std::unique_ptr<KorvixSpec> Open() {
+        KorvixSpec::Hooks hooks;
+        hooks.reloadSettings = [this] { ++reloads; };
+        hooks.chooseRegistryEditor = [this](QWidget*) { ++registryChoosers; };
+        return std::make_unique<KorvixSpec>(nullptr, services, *store, phrases, hooks);
+    }
+    fs::path LocalIni() const { return folders.program / "Korvix.ini"; }
+
+    TestFolders folders;
+    std::unique_ptr<SettingsStore> store;
+    PhraseTable phrases;
+    ScriptedMessageBoxes boxes;
+    ScriptedDialogs dialogs;
+    ScriptedModalRunner modal;
+    RecordingBusyPointer busy;
+    RecordingPressFeedback feedback;
+    RecordingProgramStarter starter;
+    GuiServices services;
+    int reloads = 0;
+    int registryChoosers = 0;
+};
+
+TEST_F(KorvixSpecDialog, FirstStartPreselectsTheRegistryWithThePhrases) {
+    auto spec = Open();
+    SettingsLocationPage* page = spec->page();
+    EXPECT_EQ(page->oldLocation(), kRegistryLocation);
+    EXPECT_TRUE(page->option(2)->isChecked());
+    EXPECT_TRUE(page->option(2)->font().bold());
+    EXPECT_FALSE(page->option(0)->font().bold());
+    EXPECT_EQ(page->option(0)->text(), "INI file [local]");
+    EXPECT_EQ(page->option(2)->text(), "Register");
+    EXPECT_TRUE(Beside(page->viewPicture(), page->option(2)));
+}
+
+TEST_F(KorvixSpecDialog, LocalIniIsPreselectedAndViewedInTheTextEditorWhateverOptionIsClicked) {
+    WriteBytes(LocalIni(), "[Parametres]\r\nLangue=EN\r\n");
+    auto spec = Open();
+    SettingsLocationPage* page = spec->page();
+    ASSERT_TRUE(page->option(0)->isChecked());
+    QTest::mouseClick(page->option(2), Qt::LeftButton);
+    EXPECT_TRUE(page->option(2)->font().bold());
+    EXPECT_TRUE(Beside(page->viewPicture(), page->option(0)));  // stays beside the location at opening
+    QTest::mousePress(page->viewPicture(), Qt::LeftButton);
+    ASSERT_EQ(starter.started.size(), 1u);
+    EXPECT_EQ(starter.started[0].command, "notepad.exe");
+    EXPECT_EQ(starter.started[0].arguments, std::vector<std::string>{LocalIni().string()});
+    QTest::mousePress(page->viewPicture(), Qt::RightButton);
+    EXPECT_EQ(registryChoosers, 0);
+}
+
+TEST_F(KorvixSpecDialog, RightPressOnTheViewBesideTheRegistryChoosesTheRegistryEditor) {
+    auto spec = Open();
+    QTest::mousePress(spec->page()->viewPicture(), Qt::RightButton);
+    EXPECT_EQ(registryChoosers, 1);
+    EXPECT_TRUE(starter.started.empty());
+}
+
+TEST_F(KorvixSpecDialog, ValidatingMovesTheSettingsAndReloadsThem) {
+    store->WriteSetting("Parametres", "Langue", "EN", store->LocateSettings());
+    auto spec = Open();
+    QTest::mouseClick(spec->page()->option(0), Qt::LeftButton);
+    QTest::mouseClick(spec->validateButton(), Qt::LeftButton);
+    EXPECT_EQ(spec->result(), QDialog::Accepted);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(busy.changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(store->LocateSettings(), LocalIni().string());
+    EXPECT_EQ(store->ReadSetting(store->LocateSettings(), "Parametres", "Langue"), "EN");
+}
+
+TEST_F(KorvixSpecDialog, CancellingWritesNothing) {
+    auto spec = Open();
+    QTest::mouseClick(spec->page()->option(0), Qt::LeftButton);
+    QTest::mouseClick(spec->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(spec->result(), QDialog::Rejected);
+    EXPECT_EQ(reloads, 0);
+    EXPECT_FALSE(fs::exists(LocalIni()));
+}
+
+TEST_F(KorvixSpecDialog, BackupPutsATimeStampedCopyInTheProgramDirectory) {
+    WriteBytes(folders.windows / "Korvix.ini", "[Parametres]\r\nLangue=EN\r\n");
+    auto spec = Open();
+    EXPECT_TRUE(spec->page()->option(1)->isChecked());
+    QTest::mouseClick(spec->page()->backupPicture(), Qt::LeftButton);
+    EXPECT_EQ(busy.changes, (std::vector<bool>{true, false}));
+    int copies = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folders.program)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("Korvix", 0) == 0 && name.size() == std::string("Korvix20210127143005.ini").size()) ++copies;
+    }
+    EXPECT_EQ(copies, 1);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The window's pure logic: command line, hand-off file field, captions, chooser defaults.
+#include "common/phrase_table.h"
+#include "compiler/workbench/korvix_captions.h"
+#include "compiler/workbench/korvix_command_line.h"
+#include "compiler/workbench/korvix_settings.h"
+#include "compiler/workbench/program_purposes.h"
+
+#include <gtest/gtest.h>
+
+TEST(KorvixCommandLineTest, SwitchesAndPath) {
+    struct Case {
+        const char* line;
+        bool autoRun;
+        bool right;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"", false, false, ""},
+        {"   ", false, false, ""},
+        {"/home/ann/A.bas", false, false, "/home/ann/A.bas"},
+        {"\"/home/ann/my progs/A.bas\"", false, false, "/home/ann/my progs/A.bas"},
+        {"/AUTO \"/home/ann/A.bas\"", true, false, "/home/ann/A.bas"},
+        {"/auto /home/ann/A.bas", true, false, "/home/ann/A.bas"},
+        {"/AUTO", true, false, ""},
+        {"/RIGHT", false, true, ""},
+        {"/AUTO /RIGHT /home/ann/A.bas", true, true, "/home/ann/A.bas"},
+        // A switch further on drops everything from it, the text after it too.
+        {"/home/ann/A.bas /AUTO", true, false, "/home/ann/A.bas"},
+        {"\"/home/ann/A.bas\" /AUTO extra", true, false, "/home/ann/A.bas"},
+        {"/RIGHT /AUTO /home/ann/A.bas", true, true, ""},
+        // Only a word of its own is a switch: these are folders of the path.
+        {"/home/ann/autosave/A.bas", false, false, "/home/ann/autosave/A.bas"},
+        {"/AUTO /home/ann/Right/A.bas", true, false, "/home/ann/Right/A.bas"},
+        {"/auto/A.bas", false, false, "/auto/A.bas"},
+        // One quote at each end goes, an unbalanced one too.
+        {"\"/home/ann/A.bas", false, false, "/home/ann/A.bas"},
+    };
+    for (const Case& c : cases) {
+        KorvixCommandLine parsed = ParseKorvixCommandLine(c.line);
+        EXPECT_EQ(parsed.autoRun, c.autoRun) << c.line;
+        EXPECT_EQ(parsed.right, c.right) << c.line;
+        EXPECT_EQ(parsed.path, c.path) << c.line;
+    }
+}
+
+TEST(HandOffFileTest, FirstFieldAsASequentialReadGivesIt) {
+    EXPECT_EQ(FirstFieldOf("\"/home/ann/a, b.bas\"\r\n"), "/home/ann/a, b.bas");
+    EXPECT_EQ(FirstFieldOf("  \"/x/A.bas\" trailing\r\n"), "/x/A.bas");
+    EXPECT_EQ(FirstFieldOf("/x/A.bas,other\r\n"), "/x/A.bas");
+    EXPECT_EQ(FirstFieldOf("/x/A.bas  \r\nsecond line"), "/x/A.bas");
+    EXPECT_EQ(FirstFieldOf("\"/x/unclosed.bas"), "/x/unclosed.bas");
+    EXPECT_EQ(FirstFieldOf(""), "");
+    EXPECT_EQ(RemoveEnclosingQuotes("\"x\""), "x");
+    EXPECT_EQ(RemoveEnclosingQuotes("\"\"x\"\""), "\"x\"");
+}
+
+TEST(KorvixCaptionsTest, PhrasesGoToTheirControls) {
+    PhraseTable phrases;
+    phrases.Assign({"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7"});
+    std::vector<ControlCaption> captions = KorvixCaptions(phrases, true);
+    auto textOf = [&](const std::string& control) {
+        for (const ControlCaption& caption : captions)
+            if (caption.control == control) return caption.text;
+        return std::string("<none>");
+    };
+    EXPECT_EQ(textOf("KorvixFrm"), "P1");
+    EXPECT_EQ(textOf("Label1"), "P1");
+    EXPECT_EQ(textOf("Label15"), "P1");
+    EXPECT_EQ(textOf("Command1"), "P3");
+    EXPECT_EQ(textOf("About"), "P4");
+    EXPECT_EQ(textOf("Lang(12)"), "P4 P1");
+    EXPECT_EQ(textOf("Command2"), "P5 .BAS");
+    EXPECT_EQ(textOf("Command3"), "P5 .LOG");
+    EXPECT_EQ(textOf("Command4"), "P5 .T58");
+    EXPECT_EQ(textOf("Command5"), "");  // phrase 16 lies beyond this short table
+    EXPECT_EQ(textOf("Check1"), "P6");
+    EXPECT_EQ(ProgramFileCheckCaption(phrases, false), "P7");
+}
+
+TEST(ProgramPurposesTest, KeysAndDefaults) {
+    auto none = [](const std::string&) { return false; };
+    auto all = [](const std::string&) { return true; };
+    struct Case {
+        const char* code;
+        const char* key;
+        const char* defaultWithout;
+        bool dark;
+    };
+    const Case cases[] = {
+        {"BAS", "BASeditor", "notepad.exe", false},
+        {"LOG", "LOGeditor", "notepad.exe", false},
+        {"T58", "T58editor", "notepad.exe", false},
+        {"EMU", "Orvaneemulator", "notepad.exe", false},
+        {"REG", "REGeditor", "/win/regedit.exe", true},
+    };
+    for (const Case& c : cases) {
+        const ProgramPurpose* purpose = FindProgramPurpose(c.code);
+        ASSERT_TRUE(purpose) << c.code;
+        EXPECT_STREQ(purpose->settingsKey, c.key);
+        EXPECT_EQ(purpose->dark, c.dark);
+        EXPECT_EQ(DefaultProgram(*purpose, none, "/win"), c.defaultWithout) << c.code;
+    }
+    EXPECT_EQ(DefaultProgram(*FindProgramPurpose("EMU"), all, "/win"), kInstalledEmulatorPath);
+    EXPECT_EQ(DefaultProgram(*FindProgramPurpose("BAS"), all, "/win"), "notepad.exe");
+    EXPECT_EQ(FindProgramPurpose("XXX"), nullptr);
+    EXPECT_EQ(FindProgramPurpose(""), nullptr);
+}
+
+TEST(WindowPositionTest, OnlySixteenBitNumbers) {
+    EXPECT_EQ(WindowPositionValue("1500"), 1500);
+    EXPECT_EQ(WindowPositionValue("-120"), -120);
+    EXPECT_EQ(WindowPositionValue("32767"), 32767);
+    EXPECT_FALSE(WindowPositionValue("32768"));
+    EXPECT_FALSE(WindowPositionValue("40000"));
+    EXPECT_FALSE(WindowPositionValue("abc"));
+    EXPECT_FALSE(WindowPositionValue(""));
+}
