@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// Copies the file over the target, replacing a file of that name atomically: the target is
+// either the old file or a whole copy. Returns false when the source cannot be read or the
+// target cannot be written; the target is then as it was.
+bool CopyFileReplacing(const std::string& source, const std::string& target);
+
+// Deletes the file. Returns true when no file of that name remains.
+bool DeleteFile(const std::string& path);
+
+// Renames the file, replacing a file of the new name. Returns false when it stays as it was.
+bool RenameFile(const std::string& source, const std::string& target);
