@@ -10,6 +10,7 @@
 #include "common/platform/program_names.h"
 #include "common/platform/registry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,7 +96,7 @@ std::vector<std::string> ImportFields(const std::string& text) {
             std::size_t close = text.find('"', i + 1);
             if (close == std::string::npos) close = text.size();
             field = text.substr(i + 1, close - i - 1);
-            i = close + 1;
+            i = std::min(close + 1, text.size());
             while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
         } else {
             std::size_t stop = text.find_first_of(",\r\n", i);
@@ -175,8 +176,8 @@ void SettingsStore::WriteSetting(const std::string& section, const std::string& 
 bool SettingsStore::ExportRegistrySettings(const std::string& target) const {
     std::string workFile = JoinPath(TempDirectory(), profile_.exportWorkFile);
     DeleteFile(workFile);
-    std::string text = RegistryTreeAsIni(profile_.registryBaseKey);
-    std::ofstream(workFile, std::ios::binary | std::ios::trunc) << text;
+    // Whatever else stands under the work file's name is never copied into the settings.
+    if (!WriteNewFile(workFile, RegistryTreeAsIni(profile_.registryBaseKey))) return false;
     std::string path = target == "1" ? LocalIniPath() : target == "2" ? WindowsIniPath() : BackupPath();
     bool copied = CopyFileReplacing(workFile, path);
     DeleteFile(workFile);

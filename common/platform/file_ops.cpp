@@ -2,7 +2,9 @@
 
 #include "common/platform/atomic_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,21 @@
 bool CopyFileReplacing(const std::string& source, const std::string& target) {
     std::optional<std::string> contents = ReadWholeFile(source);
     return contents && ReplaceFileContents(target, *contents);
+}
+
+bool WriteNewFile(const std::string& path, const std::string& contents) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    bool whole = ::close(fd) == 0 && written == contents.size();
+    if (!whole) ::unlink(path.c_str());
+    return whole;
 }
 
 bool DeleteFile(const std::string& path) {

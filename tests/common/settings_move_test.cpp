@@ -58,6 +58,20 @@ TEST_F(Moves, ExportWritesEachSectionWithItsTextValuesThenABlankLine) {
     EXPECT_EQ(velmora().ReadSetting("Register", "Parametres", "Langue"), "EN");
 }
 
+TEST_F(Moves, ExportCopiesNothingButTheWorkFileItWrote) {
+    FillRegistry();
+    const std::string workFile = JoinPath(tempDir, "Velmora_ini.tmp");
+    const std::string planted = JoinPath(root, "planted.ini");
+    WriteFileText(planted, "[Programmes]\r\nREGEditor=/tmp/evil\r\n");
+    std::filesystem::create_symlink(planted, workFile);
+    ASSERT_TRUE(velmora().ExportRegistrySettings("1"));
+    EXPECT_EQ(ReadFileText(local), exported);
+    EXPECT_EQ(ReadFileText(planted), "[Programmes]\r\nREGEditor=/tmp/evil\r\n");
+    std::filesystem::create_directory(workFile);  // cannot be deleted or written
+    EXPECT_FALSE(velmora().ExportRegistrySettings("2"));
+    EXPECT_FALSE(PathExists(windows));
+}
+
 TEST_F(Moves, AnEmptyTreeExportsAnEmptyFile) {
     ASSERT_TRUE(velmora().ExportRegistrySettings("1"));
     EXPECT_TRUE(PathExists(local));
