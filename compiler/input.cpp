@@ -2,13 +2,12 @@
 
 #include "compiler/basic_text.h"
 #include "compiler/compile_session.h"
-#include "compiler/expression.h"
 #include "compiler/instruction_text.h"
 #include "compiler/labels.h"
 #include "compiler/messages.h"
+#include "compiler/print_items.h"
 #include "compiler/print_text.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,21 +17,11 @@ constexpr int kMessageBlanks = 7;
 constexpr std::size_t kPieceWidth = 5;
 constexpr std::size_t kShortPromptWidth = 10;
 
-// The user keys that may resume the program in place of R/S.
-constexpr std::array<const char*, 10> kEntryKeys = {"A", "B", "C", "D", "E", "A'", "B'", "C'", "D'", "E'"};
-
 using Keys = std::optional<std::string>;
 
 Keys Reject(CompileSession& session, int phrase) {
     session.ReportError(kMessageBlanks, phrase);
     return std::nullopt;
-}
-
-Keys Translate(CompileSession& session, const std::string& expression) {
-    int errorsBefore = session.errorCount;
-    std::string keys = TranslateExpression(session, Trim(expression));
-    if (session.errorCount != errorsBefore) return std::nullopt;
-    return keys;
 }
 
 std::string PadRight(const std::string& text, std::size_t width) {
@@ -47,7 +36,7 @@ struct Store {
 };
 
 std::optional<Store> TargetStore(CompileSession& session, const std::string& target) {
-    Keys recall = Translate(session, target);
+    Keys recall = TranslateItem(session, target);
     if (!recall) return std::nullopt;
     long reg = RecalledRegister(*recall);
     if (reg >= 0) return Store{{}, "STO " + TwoDigitNumber(reg)};
@@ -87,7 +76,7 @@ std::string ShortPrompt(const std::string& text, const std::string& stop) {
 
 // A variable prompt prints its register as codes: all of a string that DIM declared fits.
 Keys VariablePrompt(CompileSession& session, const std::string& prompt, const std::string& stop) {
-    Keys recall = Translate(session, prompt);
+    Keys recall = TranslateItem(session, prompt);
     if (!recall) return std::nullopt;
     std::string out = "OP 00 OP 00 " + *recall + " OP 03";
     long reg = RecalledRegister(*recall);
@@ -103,10 +92,7 @@ Keys EntryKeyStop(CompileSession& session, std::string& target) {
     std::size_t colon = target.find(':');
     if (colon == std::string::npos) return std::string("R/S");
     std::string label = target.substr(0, colon);
-    bool known = false;
-    for (const char* key : kEntryKeys)
-        if (label == key) known = true;
-    if (!known) return Reject(session, kPhraseSyntax);
+    if (!IsKeyLabel(label)) return Reject(session, kPhraseSyntax);
     if (DefineLabel(session, label + ":") == "ERR") return std::nullopt;
     target = target.substr(colon + 1);
     return "R/S LBL " + label;

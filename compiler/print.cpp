@@ -2,7 +2,6 @@
 
 #include "compiler/basic_text.h"
 #include "compiler/compile_session.h"
-#include "compiler/expression.h"
 #include "compiler/instruction_text.h"
 #include "compiler/messages.h"
 #include "compiler/print_items.h"
@@ -18,13 +17,6 @@ constexpr int kItemMessageBlanks = 13;
 constexpr int kUsingMessageBlanks = 16;
 
 using Keys = std::optional<std::string>;
-
-Keys Translate(CompileSession& session, const std::string& expression) {
-    int errorsBefore = session.errorCount;
-    std::string keys = TranslateExpression(session, Trim(expression));
-    if (session.errorCount != errorsBefore) return std::nullopt;
-    return keys;
-}
 
 Keys RejectItem(CompileSession& session, const std::string& tail = {}) {
     session.ReportError(kItemMessageBlanks, kPhraseSyntax, tail);
@@ -44,17 +36,19 @@ Keys PrintNumbers(CompileSession& session, const std::string& text) {
     std::string keys;
     for (const std::string& item : SplitOutsideQuotes(text, ',')) {
         if (IsBoolean(item)) return RejectItem(session);
-        Keys value = Translate(session, item);
+        Keys value = TranslateItem(session, item);
         if (!value) return std::nullopt;
         keys += " " + *value + " PRT";
     }
     return keys;
 }
 
-// Items of the item form, trimmed. A leading RND call keeps the comma of its two bounds.
+// Items of the item form, trimmed. A leading RND call keeps the comma of its two bounds; the comma
+// after a call with one bound still separates items.
 std::vector<std::string> CutItems(const std::string& text) {
     std::vector<std::string> items = SplitOutsideQuotes(text + " ", ',');
-    if (StartsWith(text, "RND") && items.size() > 1) {
+    bool bounds = StartsWith(text, "RND") && text.find(',') < text.find(')');
+    if (bounds && items.size() > 1) {
         items[0] += "," + items[1];
         items.erase(items.begin() + 1);
     }
@@ -65,7 +59,7 @@ std::vector<std::string> CutItems(const std::string& text) {
     return items;
 }
 
-Keys PrintStatementItems(CompileSession& session, const std::string& text);
+Keys PrintStatementItems(CompileSession& session, const std::string& text, bool& plot);
 
 // TAB(n) before a second item: a point plotted in column n (`plot` is set), or the item moved
 // n columns right.
@@ -77,7 +71,7 @@ Keys Tabulate(CompileSession& session, const std::string& tab, const std::string
     for (auto [mark, key] : {std::pair{"\"*\"", " OP 07"}, std::pair{"\".\"", " OP 77"}}) {
         if (second != mark) continue;
         plot = true;
-        Keys keys = Translate(session, column);
+        Keys keys = TranslateItem(session, column);
         if (!keys) return std::nullopt;
         return *keys + key;
     }
@@ -85,9 +79,12 @@ Keys Tabulate(CompileSession& session, const std::string& tab, const std::string
     std::optional<int> blanks = IsNumeric(column) ? SixteenBitValue(column) : std::nullopt;
     if (!blanks) return RejectItem(session, " " + tab);
     PrintItem item = ClassifyItem(second);
-    if (item.kind == ItemClass::Text) return PrintLiteral(std::string(static_cast<std::size_t>(std::max(0, *blanks)), ' ') + item.text);
+    if (item.kind == ItemClass::Text) {
+        std::string indent(static_cast<std::size_t>(std::max(0, *blanks)), ' ');
+        return PrintLiteral(indent + item.text);
+    }
     // A value prints alone, as the statement holding only it would print it.
-    return PrintStatementItems(session, second);
+    return PrintStatementItems(session, second, plot);
 }
 
 Keys PrintItemForm(CompileSession& session, const std::string& text, bool& plot) {
@@ -105,9 +102,8 @@ Keys PrintItemForm(CompileSession& session, const std::string& text, bool& plot)
     return PrintOneItem(session, items[0]);
 }
 
-Keys PrintStatementItems(CompileSession& session, const std::string& text) {
+Keys PrintStatementItems(CompileSession& session, const std::string& text, bool& plot) {
     if (IsNumericForm(text)) return PrintNumbers(session, text);
-    bool plot = false;
     return PrintItemForm(session, text, plot);
 }
 
@@ -127,13 +123,8 @@ std::string CompilePrint(CompileSession& session, const std::string& statement) 
         usingKeys = format->keys;
         text = Trim(format->items);
     }
-    Keys keys;
     bool plot = false;
-    if (IsNumericForm(text)) {
-        keys = PrintNumbers(session, text);
-    } else {
-        keys = PrintItemForm(session, text, plot);
-    }
+    Keys keys = PrintStatementItems(session, text, plot);
     if (!keys) return {};
     // A plot prints no number, so a display format would only cost steps.
     if (plot || usingKeys.empty()) return CollapseBlanks(*keys);

@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kLabelWidth = 5;
 
 constexpr std::size_t kShortTextWidth = 10;
+constexpr int kItemMessageBlanks = 13;
 
 enum class FirstLength { Any, AsLabel };
 
@@ -79,14 +80,6 @@ const TwoItemTemplate* FindTemplate(const PrintItem& first, const PrintItem& sec
     return nullptr;
 }
 
-// The translation of a value item, or nullopt when it reported an error.
-std::optional<std::string> Translate(CompileSession& session, const std::string& expression) {
-    int errorsBefore = session.errorCount;
-    std::string keys = TranslateExpression(session, Trim(expression));
-    if (session.errorCount != errorsBefore) return std::nullopt;
-    return keys;
-}
-
 bool StartsWithAny(const std::string& text, std::initializer_list<const char*> heads) {
     for (const char* head : heads)
         if (StartsWith(text, head)) return true;
@@ -102,6 +95,13 @@ std::string FullString(long reg) {
 }
 
 }  // namespace
+
+std::optional<std::string> TranslateItem(CompileSession& session, const std::string& expression) {
+    int errorsBefore = session.errorCount;
+    std::string keys = TranslateExpression(session, Trim(expression));
+    if (session.errorCount != errorsBefore) return std::nullopt;
+    return keys;
+}
 
 PrintItem ClassifyItem(const std::string& item) {
     bool quoted = Contains(item, "\"");
@@ -132,7 +132,7 @@ std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintIte
             codes = PrinterCodes(item.text);
             return true;
         }
-        std::optional<std::string> keys = Translate(session, item.text);
+        std::optional<std::string> keys = TranslateItem(session, item.text);
         if (keys) translation = *keys;
         return keys.has_value();
     };
@@ -152,7 +152,7 @@ std::string PrintLiteral(const std::string& text) {
 
 std::optional<std::string> PrintOneItem(CompileSession& session, const std::string& item) {
     if (StartsWith(item, "\"")) return PrintLiteral(LiteralText(item));
-    std::optional<std::string> keys = Translate(session, item);
+    std::optional<std::string> keys = TranslateItem(session, item);
     if (!keys) return std::nullopt;
     if (StartsWithAny(item, {"DATE(", "DATE$(", "TIME(", "TIME$(", "ASC("})) return " " + *keys + " PRT";
     if (StartsWith(item, "CHR(")) return "HIR 00 OP 00 " + *keys + " OP 01 OP 05 HIR 10";
@@ -160,6 +160,6 @@ std::optional<std::string> PrintOneItem(CompileSession& session, const std::stri
     const RegisterTable& regs = session.Regs;
     if (reg >= 0 && static_cast<std::size_t>(reg) + 1 < regs.size() && regs[static_cast<std::size_t>(reg) + 1] == item)
         return FullString(reg);
-    session.ReportWarning(13, kPhraseUndeclaredElement, " " + item);
+    session.ReportWarning(kItemMessageBlanks, kPhraseUndeclaredElement, " " + item);
     return "HIR 00 OP 00 " + *keys + " OP 01 OP 05 HIR 10";
 }

@@ -17,6 +17,10 @@ struct PrintItem {
     std::string text;  // the expression of a value, the characters of a text
 };
 
+// The translation of an item without blanks at its ends; nullopt when the translator reported an
+// error, so that a rejected item leaves no partial keys.
+std::optional<std::string> TranslateItem(CompileSession& session, const std::string& expression);
+
 // The class of one of two items; CHR(n) with a number n is the text of printer code n.
 PrintItem ClassifyItem(const std::string& item);
 

@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PRINT X$; \"CM\" ", Keys({"HIR 00 OP 00 ", "RCL 03 OP 01 ", "1 5 3 0 OP 02 OP 05 HIR 10"})},
         Case{"PRINT X; \"CM\" ", Keys({"RCL 03 PRT", "HIR 00 OP 00 ", "1 5 3 0 OP 02 OP 05 HIR 10"})},
         Case{"PRINT RND(1,6); \"$\" ", Keys({"1 X/T 6 RND PRT", "HIR 00 OP 00 ", "5 2 OP 02 OP 05 HIR 10"})},
+        // The comma after a call with one bound separates the items.
+        Case{"PRINT RND(6); \"X\" ", Keys({"0 X/T 6 RND PRT", "HIR 00 OP 00 ", "4 4 OP 02 OP 05 HIR 10"})},
         Case{"PRINT \"\"; X ", " OP 00 OP 04 RCL 03 OP 06"},
         Case{"PRINT \"X\"; F% ", "", "             P19"},
         Case{"PRINT \"A\"; \"B\"; \"C\" ", "", "             P19 \"C\""}));
