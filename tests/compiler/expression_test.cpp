@@ -32,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"pi", "PI"}, Case{"PI*R^2", " PI * RCL 03 X2 ="}, Case{"2E5", "( 2 EE 5 )"},
                       // Signed numbers keyed as the calculator needs them.
                       Case{"-5", "5 +/-"}, Case{"-1.5E-3", "( 1 . 5 +/- EE 3 +/- )"}, Case{"1E+5", "( 1 EE 5 )"},
-                      Case{"A*1.5E-3", " RCL 03 * ( 1 . 5 EE 3 +/- ) ="}));
+                      Case{"A*1.5E-3", " RCL 03 * ( 1 . 5 EE 3 +/- ) ="},
+                      // Every closing parenthesis is keyed, so what follows applies to the whole group.
+                      Case{"(A+(B+C))*2", " ( RCL 03 + ( RCL 04 + RCL 05 ) ) * 2 ="},
+                      Case{"(A+B^2)*C", " ( RCL 03 + RCL 04 X2 ) * RCL 05 ="}));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ExpressionTest,
