@@ -39,7 +39,8 @@ std::optional<std::string> ModuleNumberOf(const std::string& name) {
     return std::nullopt;
 }
 
-// The offending operand follows the phrase after one blank.
+// The offending operand follows the phrase after one blank. Separators left in an operand
+// ("2#3", "B:C", "5,6") make it malformed: the translator would take it for a variable's name.
 std::string InvalidOperand(CompileSession& session, const std::string& operand) {
     session.ReportError(9, kPhraseInvalidOperand, " " + operand);
     return {};
@@ -105,7 +106,7 @@ std::string CompileCall(CompileSession& session, const std::string& statement) {
     }
 
     std::string text;
-    if (program.find_first_of(":#") != std::string::npos) return InvalidOperand(session, program);
+    if (program.find_first_of(":#,") != std::string::npos) return InvalidOperand(session, program);
     if (IsNumeric(program)) {
         std::optional<std::string> number = ProgramNumber(program);
         if (!number) return InvalidOperand(session, program);
@@ -126,6 +127,7 @@ std::string CompileCall(CompileSession& session, const std::string& statement) {
 
 std::string CompileChain(CompileSession& session, const std::string& statement) {
     std::string program = Trim(From(statement, 7));
+    if (Contains(program, ",")) return InvalidOperand(session, program);
     if (IsNumeric(program)) {
         std::optional<std::string> number = ProgramNumber(program);
         if (!number) return InvalidOperand(session, program);

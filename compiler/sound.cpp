@@ -61,6 +61,11 @@ std::string CompileSound(CompileSession& session, const std::string& statement) 
     }
     std::string frequency = operands.substr(0, comma);
     std::string duration = operands.substr(comma + 1);
+    if (Contains(duration, ",")) {
+        // A third operand: the translator would take "2," for a variable's name.
+        session.ReportError(7, kPhraseStatementSyntax);
+        return {};
+    }
 
     std::string note;
     if (std::optional<double> value = NumericValue(frequency)) {

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"SOUND 1E999, 1", "", "       P19", 1},
                       Case{"SOUND 99999999999999999999999999, 1", "", "       P19", 1},
                       Case{"SOUND -1E999, 1", "", "       P19", 1}, Case{"SOUND 440", "", "       P31", 1},
+                      Case{"SOUND 440, 2, 3", "", "       P31", 1}, Case{"SOUND 440,, 2", "", "       P31", 1},
                       Case{"SOUND", "", "       P31", 1}, Case{"SOUND , 2", "", "       P31", 1},
                       // The duration's own translation error stands, counted once.
                       Case{"SOUND 440,", "", "         P27", 1}, Case{"SOUND 440, (D", "", "         P33", 1}));
@@ -114,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CALL A:-1#3", "", "         P20 -1", 1}, Case{"CALL A:100", "", "         P20 100", 1},
                       Case{"CALL A:-1", "", "         P20 -1", 1}, Case{"CALL A:5.5", "", "         P20 5.5", 1},
                       Case{"CALL A:ML#2#3", "", "         P20 2#3", 1}, Case{"CALL A:B:C", "", "         P20 B:C", 1},
+                      Case{"CALL A:ML#2,3", "", "         P20 2,3", 1},
                       Case{"CALL A:PI", "", "         P20 PI", 1},
                       Case{"CALL A:K+1", "", "         P20  RCL 03 + 1 =", 1},
                       // The module is checked before the program, the program before the entry.
@@ -131,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CHAIN K", "LD* 04", "", 0, 0, "DIM J"}, Case{"CHAIN 100", "", "         P20 100", 1},
                       Case{"CHAIN -1", "", "         P20 -1", 1}, Case{"CHAIN 2.5", "", "         P20 2.5", 1},
                       Case{"CHAIN 1E1", "", "         P20 1E1", 1}, Case{"CHAIN K+1", "", "         P20 K+1", 1},
-                      Case{"CHAIN SIN(K)", "", "         P20 SIN(K)", 1}, Case{"CHAIN", "", "         P27", 1}));
+                      Case{"CHAIN SIN(K)", "", "         P20 SIN(K)", 1},
+                      Case{"CHAIN 5,6", "", "         P20 5,6", 1}, Case{"CHAIN K,", "", "         P20 K,", 1}, Case{"CHAIN", "", "         P27", 1}));
 
 class SetTest : public ::testing::TestWithParam<Case> {};
 TEST_P(SetTest, Compiles) { Check(CompileSet, GetParam()); }
@@ -303,3 +306,30 @@ TEST(DimRegisters, AnErrorEndsTheStatement) {
 }
 
 }  // namespace
+
+// Operands pieced together from fragments that break the statements in every way: each statement
+// gives nothing or keys, counts at most one error, and gives nothing after one.
+TEST(DeviceStatements, MalformedOperandsNeverCountTwoErrors) {
+    const char* fragments[] = {"", ",", ":", "#", "(", ")", "1E999", "-7", "NOT", "K", "X(I)", "ML", "FIX", "2.5"};
+    const struct {
+        const char* keyword;
+        StatementCompiler compile;
+    } statements[] = {{"SOUND ", CompileSound}, {"CALL ", CompileCall}, {"CHAIN ", CompileChain},
+                      {"SET ", CompileSet},     {"SWAP ", CompileSwap}, {"DIM ", CompileDim}};
+    for (const auto& s : statements) {
+        for (const char* a : fragments) {
+            for (const char* b : fragments) {
+                for (const char* c : fragments) {
+                    SessionFixture f;
+                    RunPassOne(f.session, {"1 DIM X(3)"});
+                    std::string statement = std::string(s.keyword) + a + b + " " + c + " ";
+                    std::string keys = s.compile(f.session, statement);
+                    EXPECT_LE(f.session.errorCount, 1) << statement;
+                    if (f.session.errorCount > 0) {
+                        EXPECT_EQ(keys, "") << statement;
+                    }
+                }
+            }
+        }
+    }
+}
