@@ -38,7 +38,7 @@ struct Store {
 std::optional<Store> TargetStore(CompileSession& session, const std::string& target) {
     Keys recall = TranslateItem(session, target);
     if (!recall) return std::nullopt;
-    long reg = RecalledRegister(*recall);
+    long reg = RecalledRegisterNumber(*recall);
     if (reg >= 0) return Store{{}, "STO " + TwoDigitNumber(reg)};
     const std::string indirect = " RC* 00";
     std::size_t call = recall->find(" SBR ");
@@ -79,7 +79,7 @@ Keys VariablePrompt(CompileSession& session, const std::string& prompt, const st
     Keys recall = TranslateItem(session, prompt);
     if (!recall) return std::nullopt;
     std::string out = "OP 00 OP 00 " + *recall + " OP 03";
-    long reg = RecalledRegister(*recall);
+    long reg = RecalledRegisterNumber(*recall);
     const RegisterTable& regs = session.Regs;
     if (reg >= 0 && static_cast<std::size_t>(reg) + 1 < regs.size() && regs[static_cast<std::size_t>(reg) + 1] == prompt)
         out += " RCL " + TwoDigitNumber(reg + 1) + " OP 04";

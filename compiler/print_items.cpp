@@ -156,7 +156,7 @@ std::optional<std::string> PrintOneItem(CompileSession& session, const std::stri
     if (!keys) return std::nullopt;
     if (StartsWithAny(item, {"DATE(", "DATE$(", "TIME(", "TIME$(", "ASC("})) return " " + *keys + " PRT";
     if (StartsWith(item, "CHR(")) return "HIR 00 OP 00 " + *keys + " OP 01 OP 05 HIR 10";
-    long reg = RecalledRegister(*keys);
+    long reg = RecalledRegisterNumber(*keys);
     const RegisterTable& regs = session.Regs;
     if (reg >= 0 && static_cast<std::size_t>(reg) + 1 < regs.size() && regs[static_cast<std::size_t>(reg) + 1] == item)
         return FullString(reg);

@@ -105,7 +105,7 @@ std::vector<std::string> SplitOutsideQuotes(const std::string& text, char separa
     return parts;
 }
 
-long RecalledRegister(const std::string& translation) {
+long RecalledRegisterNumber(const std::string& translation) {
     if (!StartsWith(translation, "RCL ")) return -1;
     std::string number = translation.substr(4);
     if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) return -1;

@@ -26,4 +26,4 @@ std::size_t FindOutsideQuotes(const std::string& text, char c);
 std::vector<std::string> SplitOutsideQuotes(const std::string& text, char separator);
 
 // Register n of a translation that is exactly "RCL n", or -1.
-long RecalledRegister(const std::string& translation);
+long RecalledRegisterNumber(const std::string& translation);

@@ -10,7 +10,7 @@ namespace {
 // The sample programs shipped in examples/ compile without an error, and stay CR LF text.
 TEST(Examples, CompileWithoutErrors) {
     int compiled = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(SOURCE_DIR) + "/examples")) {
         if (entry.path().extension() != ".bas") continue;
         std::string name = entry.path().stem().string();
         SCOPED_TRACE(name);
