@@ -12,8 +12,8 @@ extern const OperatorOrder kIfOperatorOrder;
 extern const OperatorOrder kDoOperatorOrder;
 
 struct ComparisonOperator {
-    std::string text;       // "<>", "=", ...
-    std::size_t position;   // where it stands in the condition
+    std::string text;      // "<>", "=", ...
+    std::size_t position;  // where it stands in the condition
 };
 
 // The first operator of `order` that occurs in the condition.
