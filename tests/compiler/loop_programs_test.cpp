@@ -1,52 +1,17 @@
-// Whole programs with loops through the compile command: golden files, nesting checks, limits.
+// Whole programs with loops through the compile command: deep nesting, many loops, bad loops.
+// The golden programs LOOPS2, LOOPS3, NESTERR and BADLOOPS run with the other golden files.
 #include "compiler/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
-
-const std::filesystem::path kGolden = GOLDEN_DIR;
-
-struct GoldenCase {
-    const char* name;
-    int errors;
-};
-
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
-
-class LoopProgramTest : public ::testing::TestWithParam<GoldenCase> {};
-
-// NAME.t58 is the expected program file, NAME.listing the expected listing after its header.
-// KORVIX_WRITE_GOLDEN=1 rewrites both from what the compiler gives; read the difference before committing it.
-TEST_P(LoopProgramTest, MatchesItsGoldenFiles) {
-    const std::string name = GetParam().name;
-    std::optional<std::string> source = ReadTextFile((kGolden / (name + ".bas")).string());
-    ASSERT_TRUE(source);
-    CompiledProgram compiled = CompileSource(*source, name);
-    std::string listing = ListingBody(compiled.listing);
-    if (std::getenv("KORVIX_WRITE_GOLDEN")) {
-        WriteTextFile((kGolden / (name + ".t58")).string(), compiled.program);
-        WriteTextFile((kGolden / (name + ".listing")).string(), listing);
-    }
-    EXPECT_EQ(compiled.program, ReadTextFile((kGolden / (name + ".t58")).string()).value_or("missing"));
-    EXPECT_EQ(listing, ReadTextFile((kGolden / (name + ".listing")).string()).value_or("missing"));
-    EXPECT_EQ(compiled.result.errorCount, GetParam().errors);
-    EXPECT_EQ(compiled.result.warningCount, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Golden, LoopProgramTest,
-                         ::testing::Values(GoldenCase{"LOOPS2", 0}, GoldenCase{"LOOPS3", 0}, GoldenCase{"NESTERR", 8},
-                                           GoldenCase{"BADLOOPS", 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The sample programs with loops that ship in examples/.
 TEST(LoopExamples, CompileWithoutMessages) {
-    for (const char* name : {"COUNTDN", "KEYMENU"}) {
+    for (const char* name : {"COUNTDN", "UPDOWN"}) {
         SCOPED_TRACE(name);
-        auto path = std::filesystem::path(EXAMPLES_DIR) / (std::string(name) + ".bas");
+        auto path = std::filesystem::path(SOURCE_DIR) / "examples" / (std::string(name) + ".bas");
         std::optional<std::string> source = ReadTextFile(path.string());
         ASSERT_TRUE(source);
         CompiledProgram compiled = CompileSource(*source, name);
