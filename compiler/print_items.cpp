@@ -97,10 +97,7 @@ std::string FullString(long reg) {
 }  // namespace
 
 std::optional<std::string> TranslateItem(CompileSession& session, const std::string& expression) {
-    int errorsBefore = session.errorCount;
-    std::string keys = TranslateExpression(session, Trim(expression));
-    if (session.errorCount != errorsBefore) return std::nullopt;
-    return keys;
+    return TranslateOperand(session, Trim(expression));
 }
 
 PrintItem ClassifyItem(const std::string& item) {

@@ -106,8 +106,7 @@ std::vector<std::string> SplitOutsideQuotes(const std::string& text, char separa
 }
 
 long RecalledRegisterNumber(const std::string& translation) {
-    if (!StartsWith(translation, "RCL ")) return -1;
-    std::string number = translation.substr(4);
-    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) return -1;
-    return std::stol(number);
+    std::optional<std::string> reg = RecalledRegister(translation);
+    if (!reg || reg->size() > 9) return -1;
+    return std::stol(*reg);
 }
