@@ -90,16 +90,18 @@ std::string TakeToken(std::string& remainder) {
         std::size_t close = remainder.find(')');
         token = remainder.substr(0, close + 1);
         remainder.erase(0, close + 1);
-    } else if (StartsWith(remainder, "(")) {
-        token = "(";
+    } else if (StartsWith(remainder, "(") || StartsWith(remainder, ")")) {
+        token = remainder.substr(0, 1);
         remainder.erase(0, 1);
     } else {
         std::size_t blank = remainder.find(' ');
         token = remainder.substr(0, blank);
         remainder.erase(0, token.size());
+        // "C))" is read as "C" followed by its closing parentheses, each a token of its own, so that
+        // no parenthesis opened on the calculator is left for "=" to close in the wrong place.
         std::size_t close = token.find(')');
         if (!Contains(token, "(") && close != std::string::npos && close > 0) {
-            remainder = ")" + token.substr(close + 1) + remainder;
+            remainder = token.substr(close) + remainder;
             token.erase(close);
         }
     }
@@ -294,6 +296,20 @@ std::string TranslateExpression(CompileSession& session, const std::string& text
     }
     if (*enclosing >= 2) return TranslateNestedExpression(session, remainder);
     return ExpressionTranslator(session, remainder).Run().value_or(std::string());
+}
+
+std::optional<std::string> TranslateOperand(CompileSession& session, const std::string& text) {
+    int errorsBefore = session.errorCount;
+    std::string keys = TranslateExpression(session, text);
+    if (session.errorCount != errorsBefore) return std::nullopt;
+    return keys;
+}
+
+std::optional<std::string> RecalledRegister(const std::string& keys) {
+    if (!StartsWith(keys, "RCL ")) return std::nullopt;
+    std::string reg = keys.substr(4);
+    if (reg.empty() || reg.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return reg;
 }
 
 std::string EncodeText(const std::string& text) {

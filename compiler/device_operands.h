@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "compiler/expression.h"  // TranslateOperand, RecalledRegister
+
+struct CompileSession;
+
+// Helpers the device and declaration statements share.
+
+// True for a non-empty run of decimal digits: the only way a program, module or address number
+// can be written, since the calculator keys those numbers digit by digit into fixed-width words.
+bool IsDigits(const std::string& text);
