@@ -3,7 +3,7 @@
 #include "common/gui/picture_button.h"
 #include "common/gui/pictures.h"
 #include "common/gui/twips.h"
-#include "common/gui/windows_folder.h"
+#include "common/platform/environment.h"
 #include "common/platform/file_names.h"
 #include "common/settings_store.h"
 
@@ -95,7 +95,7 @@ void SettingsLocationPage::View(Qt::MouseButton button) {
     if (oldOption_ == 0)
         services_.starter->Start("notepad.exe", {JoinPath(store_.programDirectory(), ini)});
     else if (oldOption_ == 1)
-        services_.starter->Start("notepad.exe", {JoinPath(WindowsFolder(), ini)});
+        services_.starter->Start("notepad.exe", {JoinPath(WindowsDirectory(), ini)});
     else
         store_.OpenRegistryEditor();
     view_->setBorder(false);

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <sys/socket.h>
@@ -92,12 +93,16 @@ bool LocalSocketHandOffReceiver::Listen(const std::string& caption, KeysHandler 
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &LocalSocketHandOffReceiver::Accept);
-    if (server_->listen(path)) return true;
-    // A window that is still running keeps its caption; a socket left by one that ended does not.
-    if (server_->serverError() == QAbstractSocket::AddressInUseError && !SomeoneListensAt(path)) {
+    // Listening replaces a socket file silently, so a window that is still running must be asked
+    // first: it keeps its caption. A socket left by a window that ended is taken over.
+    if (QFileInfo::exists(path)) {
+        if (SomeoneListensAt(path)) {
+            Stop();
+            return false;
+        }
         QLocalServer::removeServer(path);
-        if (server_->listen(path)) return true;
     }
+    if (server_->listen(path)) return true;
     Stop();
     return false;
 }

@@ -322,7 +322,7 @@ void KorvixFrm::ProcessCommandLine(const std::string& commandLine) {
     if (parsed.autoRun) autoRun_ = true;
     if (parsed.right) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen) move(screen->geometry().width() - frameGeometry().width(), pos().y());
+        if (screen) move(screen->geometry().width() - TwipsToPixels(kWindowWidth, dpi_), pos().y());
     }
     std::string path = parsed.path;
     if (path.empty()) return;

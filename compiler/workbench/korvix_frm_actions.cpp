@@ -55,7 +55,7 @@ constexpr EditRow kEditButtons[3] = {
 };
 
 constexpr const char* kTextEditor = "notepad.exe";
-constexpr const char* kEmulatorProgram = "orvane";
+constexpr const char* kEmulatorProgram = "Orvane.exe";
 
 // An entry less its last four characters (its extension).
 std::string WithoutExtension(const std::string& entry) {

@@ -4,7 +4,7 @@
 #include "common/gui/pictures.h"
 #include "common/gui/text_encoding.h"
 #include "common/gui/twips.h"
-#include "common/gui/windows_folder.h"
+#include "common/platform/environment.h"
 #include "common/settings_store.h"
 #include "compiler/basic_text.h"
 #include "compiler/workbench/korvix_settings.h"
@@ -128,7 +128,7 @@ void KorvixPrg::Open(QWidget* mainWindow, const GuiServices& services, const Set
 bool KorvixPrg::dark() const { return purpose_ && purpose_->dark; }
 
 std::string KorvixPrg::Default() const {
-    return DefaultProgram(*purpose_, FileExists, WindowsFolder());
+    return DefaultProgram(*purpose_, FileExists, WindowsDirectory());
 }
 
 void KorvixPrg::ShowPath(const std::string& path) {

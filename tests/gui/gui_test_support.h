@@ -1,8 +1,10 @@
 #pragma once
 // Helpers of the window tests: a private set of folders standing in for the program directory,
 // TEMP, the Windows directory, the registry and the runtime folder, and waiting on the event loop.
+#include <QString>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 struct TestFolders {
@@ -19,3 +21,6 @@ bool WaitUntil(const std::function<bool()>& condition);
 
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// gtest shows QString as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -32,8 +32,7 @@ struct ChooserSeen {
 };
 
 TEST_F(KorvixWindow, HandOffThroughTheLocalSocketSelectsTheFile) {
-    LocalSocketHandOffReceiver receiver(folders.runtime.string());
-    services.handOff = &receiver;
+    UseSocketHandOff();
     fs::path a = Source("my progs/A, B.bas");
     KorvixFrm& w = Open();
     WriteBytes(HandOffFile("Velmora.tmp"), "\"" + a.string() + "\"\r\n");
@@ -49,8 +48,7 @@ TEST_F(KorvixWindow, HandOffThroughTheLocalSocketSelectsTheFile) {
 }
 
 TEST_F(KorvixWindow, HandOffFollowsTheCaptionOfTheLanguage) {
-    LocalSocketHandOffReceiver receiver(folders.runtime.string());
-    services.handOff = &receiver;
+    UseSocketHandOff();
     Open();
     modal.steps.push_back([](QDialog& dialog) {
         auto& chooser = static_cast<KorvixLan&>(dialog);

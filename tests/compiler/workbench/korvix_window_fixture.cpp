@@ -51,4 +51,9 @@ QString KorvixWindow::Selected() const {
     return index < 0 ? QString() : window->fileList()->entry(index);
 }
 
+void KorvixWindow::UseSocketHandOff() {
+    socketHandOff = std::make_unique<LocalSocketHandOffReceiver>(folders.runtime.string());
+    services.handOff = socketHandOff.get();
+}
+
 QWidget* KorvixWindow::Control(const char* name) const { return window->findChild<QWidget*>(name); }

@@ -24,6 +24,8 @@ protected:
     // The first selected entry of the file list, empty when none.
     QString Selected() const;
     QWidget* Control(const char* name) const;
+    // The window listens on the real per-user socket instead of the in-process double.
+    void UseSocketHandOff();
     std::filesystem::path HandOffFile(const char* name) const { return folders.temp / name; }
 
     TestFolders folders;
@@ -36,6 +38,7 @@ protected:
     RecordingProgramStarter starter;
     InProcessHandOff handOff;
     GuiServices services;
+    std::unique_ptr<LocalSocketHandOffReceiver> socketHandOff;
     std::unique_ptr<KorvixFrm> window;
 };
 

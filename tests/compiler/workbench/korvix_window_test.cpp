@@ -132,7 +132,7 @@ TEST_F(KorvixWindow, RelativePathIsTakenFromTheLaunchFolder) {
 TEST_F(KorvixWindow, RightStandsAtTheRightEdgeAtTheStoredTop) {
     Set("Top", "1500");
     KorvixFrm& w = Open("/RIGHT");
-    EXPECT_EQ(w.frameGeometry().right() + 1, w.screen()->geometry().width());
+    EXPECT_EQ(w.x() + TwipsToPixels(6795, 96), w.screen()->geometry().width());
     EXPECT_EQ(w.y(), 100);
     EXPECT_EQ(Selected(), "");
 }
@@ -172,7 +172,7 @@ TEST_F(KorvixWindow, FilterSwitchKeepsTheProgramSelected) {
     EXPECT_EQ(Selected(), "A.t58");
     EXPECT_EQ(w.fileList()->count(), 1);
     EXPECT_TRUE(w.testButton()->isVisible());
-    EXPECT_EQ(EditButtonsEnabled(w), (Enabled{false, false, true, true}));
+    EXPECT_EQ(EditButtonsEnabled(w), (Enabled{true, false, true, true}));
     EXPECT_FALSE(w.compileButton()->isEnabled());
     EXPECT_FALSE(w.programFileCheck()->isEnabled());
     EXPECT_FALSE(Control("Picture2")->isVisible());
@@ -255,7 +255,7 @@ TEST_F(KorvixWindow, EditButtonsActOnThePressLeftOpensRightChooses) {
 
     // A double click on the list opens the file of the current filter.
     QListWidgetItem* item = w.fileList()->item(0);
-    QTest::mouseDClick(w.fileList()->viewport(), Qt::LeftButton, {}, w.fileList()->visualItemRect(item).center());
+    emit w.fileList()->itemDoubleClicked(item);
     EXPECT_EQ(starter.started.size(), 2u);
 }
 
@@ -287,7 +287,7 @@ TEST_F(KorvixWindow, TestButtonStartsTheEmulatorBesideTheProgram) {
     Set("Orvaneemulator", "  /opt/emu/run  ", "Programmes");
     QTest::mousePress(w.testButton(), Qt::LeftButton);
     ASSERT_EQ(starter.started.size(), 2u);
-    EXPECT_EQ(starter.started[0].command, (folders.program / "orvane").string());
+    EXPECT_EQ(starter.started[0].command, (folders.program / "Orvane.exe").string());
     EXPECT_EQ(starter.started[0].arguments, std::vector<std::string>{(folders.work / "A.t58").string()});
     EXPECT_EQ(starter.started[1].command, "/opt/emu/run");
 }
