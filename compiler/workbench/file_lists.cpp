@@ -54,6 +54,8 @@ bool DriveList::setDrive(const QString& drive) {
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::Open);
 }
 
@@ -113,6 +115,8 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     connect(this, &QListWidget::itemClicked, this, [this] { emit entryClicked(); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit entryDoubleClicked(); });
 }

@@ -1,0 +1,108 @@
+// korvix_screenshot OUTPUT.png EXAMPLES_DIR: the compiler window as a user sees it after compiling
+// an example, saved as a picture for the documentation. Runs in folders of its own so no real
+// settings are touched.
+#include "common/gui/busy_pointer.h"
+#include "common/gui/common_dialogs.h"
+#include "common/gui/modal_runner.h"
+#include "common/gui/press_feedback.h"
+#include "common/gui/program_starter.h"
+#include "common/gui/testing/scripted_services.h"
+#include "common/settings_store.h"
+#include "compiler/workbench/file_lists.h"
+#include "compiler/workbench/korvix_frm.h"
+#include "compiler/workbench/korvix_lan.h"
+#include "compiler/workbench/korvix_prg.h"
+#include "common/gui/korvix_spec.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: korvix_screenshot OUTPUT.png EXAMPLES_DIR [DIALOGS_DIR]\n";
+        return 2;
+    }
+    // The window makes the program directory current; the paths given are taken from here.
+    QString output = QDir::current().absoluteFilePath(argv[1]);
+    fs::path examples = fs::absolute(argv[2]);
+    // A folder of its own with a plain name, as the folder list shows the whole path.
+    fs::path root = fs::temp_directory_path() / "Korvix";
+    fs::remove_all(root);
+    for (const char* name : {"program", "temp", "windows", "registry", "Programmes BASIC"})
+        fs::create_directories(root / name);
+    setenv("TEMP", (root / "temp").c_str(), 1);
+    setenv("SystemRoot", (root / "windows").c_str(), 1);
+    setenv("WORKBENCH_REGISTRY_DIR", (root / "registry").c_str(), 1);
+    fs::permissions(root / "temp", fs::perms::owner_all, fs::perm_options::replace);
+    setenv("XDG_RUNTIME_DIR", (root / "temp").c_str(), 1);
+    for (const fs::directory_entry& entry : fs::directory_iterator(PROGRAM_DIR))
+        if (entry.path().extension() == ".lan") fs::copy_file(entry.path(), root / "program" / entry.path().filename());
+    fs::path work = root / "Programmes BASIC";
+    for (const fs::directory_entry& entry : fs::directory_iterator(examples))
+        if (entry.path().extension() == ".bas") fs::copy_file(entry.path(), work / entry.path().filename());
+
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+    SettingsStore store(KorvixProfile(), (root / "program").string());
+    store.WriteSetting("Parametres", "Repert", work.string(), store.LocateSettings());
+    ScriptedMessageBoxes messageBoxes;  // the completion box would wait for a user
+    QtCommonDialogs dialogs;
+    QtModalRunner modal;
+    QtBusyPointer busyPointer;
+    QtPressFeedback pressFeedback;
+    RecordingProgramStarter starter;
+    InProcessHandOff handOff;
+    KorvixSetup setup{(root / "program").string(), work.string(), &store,
+                      {&messageBoxes, &dialogs, &modal, &busyPointer, &pressFeedback, &starter, &handOff}};
+
+    KorvixFrm window(setup);
+    window.Start((work / "KEYMENU.bas").string());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) std::cerr << "korvix_screenshot: the window was not shown\n";
+    window.CompileSelected();
+    window.fileList()->setFocus();
+    QTest::qWait(300);
+    if (!window.grab().save(output)) {
+        std::cerr << "korvix_screenshot: cannot write " << output.toStdString() << "\n";
+        return 1;
+    }
+    // The panels and dialogs too, for a look at them (not part of the documentation).
+    if (argc == 4) {
+        QDir dialogsDir(QDir::current().absoluteFilePath(argv[3]));
+        QTest::mouseClick(window.findChild<QWidget*>("Picture1"), Qt::LeftButton);
+        QTest::qWait(100);
+        window.grab().save(dialogsDir.filePath("about.png"));
+        QTest::mouseClick(window.findChild<QWidget*>("Picture5"), Qt::LeftButton);
+        KorvixSpec spec(&window, setup.services, store, window.phrases(), {});
+        spec.show();
+        QTest::qWait(100);
+        spec.grab().save(dialogsDir.filePath("spec.png"));
+        spec.close();
+        KorvixPrg chooser(&window, setup.services, store, {"LOG", "Editer .LOG", nullptr});
+        chooser.show();
+        QTest::qWait(100);
+        chooser.grab().save(dialogsDir.filePath("prg.png"));
+        chooser.close();
+        KorvixPrg registry(&window, setup.services, store, {"REG", "", nullptr});
+        registry.show();
+        QTest::qWait(100);
+        registry.grab().save(dialogsDir.filePath("prg-reg.png"));
+        registry.close();
+        KorvixLan language(&window, setup.services, setup.programDirectory, window.phrases(), "FR");
+        language.show();
+        QTest::qWait(100);
+        language.grab().save(dialogsDir.filePath("lan.png"));
+        language.close();
+    }
+    fs::remove_all(root);
+    return 0;
+}
