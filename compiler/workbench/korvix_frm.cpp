@@ -252,7 +252,7 @@ void KorvixFrm::Start(const std::string& commandLine) {
 
 void KorvixFrm::LoadSettings() {
     std::string location = store_.LocateSettings();
-    languageCode_ = NormaliseLanguageCode(store_.ReadSetting(location, kSettingsSection, kLanguageKey));
+    languageCode_ = LanguageCode(store_);
     picture3_->setPicture(FlagPicture(FromCp1252(languageCode_), picture3_->size()));
     QString folder = FromPath(store_.ReadSetting(location, kSettingsSection, kFolderKey));
     if (!folder.isEmpty()) {
