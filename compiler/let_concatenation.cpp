@@ -1,0 +1,132 @@
+// Values of two parts joined by "&".
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/expression.h"
+#include "compiler/instruction_text.h"
+#include "compiler/let_string.h"
+#include "compiler/let_string_parts.h"
+#include "compiler/let_target.h"
+#include "compiler/messages.h"
+
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kRegisterCharacters = 5;
+constexpr std::size_t kFollowingCharacters = 15;
+
+JoinStep Keys(std::string text) { return {JoinStep::Outcome::Keys, std::move(text)}; }
+JoinStep Again(std::string value) { return {JoinStep::Outcome::Again, std::move(value)}; }
+
+JoinStep Rejected(CompileSession& session) {
+    session.ReportError(7, kPhraseTooManyParts);
+    return {JoinStep::Outcome::Rejected, {}};
+}
+
+std::string KeyPart(CompileSession& session, const std::string& part) {
+    return IsLiteral(part) ? EncodeText(part) : " " + TranslateExpression(session, part);
+}
+
+// «CHR$(K)» with K a plain variable, whose value is a printer code.
+bool IsCharacterOfVariable(const std::string& part, std::string* variable) {
+    std::string head = StartsWith(part, "CHR$(") ? "CHR$(" : StartsWith(part, "CHR(") ? "CHR(" : "";
+    if (head.empty() || !EndsWith(part, ")")) return false;
+    *variable = Trim(part.substr(head.size(), part.size() - head.size() - 1));
+    return !variable->empty() && variable->find_first_of(" +-*/^()\"&,") == std::string::npos && !IsNumeric(*variable);
+}
+
+// One call of the string subroutines: "(" finds the first register of the string with room
+// (dropping its trailing blank codes), each code is shifted in, and ")" pads with blanks again.
+// The codes are all non-blank, so the "(" between two of them drops nothing.
+std::string AppendKeys(const LetTarget& target, const std::vector<std::string>& codes) {
+    std::string keys = target.setup + (target.reg >= 0 ? RegisterDigits(target.reg) : std::string()) + " STO 00";
+    for (const std::string& code : codes) keys += " SBR ( 2 INV LOG = PD* 00" + code + " SM* 00";
+    return keys + " SBR )";
+}
+
+// The first part stored as the whole string: a declared target has its other registers cleared.
+std::string AssignWhole(CompileSession& session, const LetTarget& target, const std::string& first) {
+    if (first == target.name) return {};
+    if (IsLiteral(first)) return StoreLiteral(session, target, first);
+    if (IsStringOperand(first)) return CopyString(session, target, first);
+    std::string keys = target.setup + " " + TranslateExpression(session, first) + target.store;
+    int count = target.RegisterCount(session);
+    if (count > 1) {
+        keys += kCrLf;
+        for (int k = 1; k < count; ++k) keys += "0 STO " + TwoDigitNumber(target.reg + k) + kCrLf;
+    }
+    return keys;
+}
+
+std::string OneAfterTheOther(std::string assign, const std::string& append) {
+    if (assign.empty()) return append;
+    if (!EndsWith(assign, kCrLf)) assign += kCrLf;
+    return assign + TrimLeft(append);
+}
+
+// A literal of five or more characters goes to the registers after the first part's.
+std::string FollowingRegisters(CompileSession& session, const LetTarget& target, const std::string& first,
+                               const std::string& text) {
+    std::string keys = target.setup + KeyPart(session, first) + " " + target.store + kCrLf;
+    if (target.reg < 0 || NamedRegisters(session, target.name, target.reg + 1) == 0) {
+        session.ReportWarning(21, kPhraseUndeclaredElement, " " + target.name);
+        return keys;
+    }
+    std::string padded = PadRight(text, kFollowingCharacters);
+    std::string lines;
+    for (std::size_t k = 0; k * kRegisterCharacters < kFollowingCharacters; ++k) {
+        long reg = target.reg + 1 + static_cast<long>(k);
+        if (NamedRegisters(session, target.name, reg) == 0) continue;
+        if (!lines.empty()) lines += kCrLf;
+        lines += EncodeText(padded.substr(k * kRegisterCharacters, kRegisterCharacters)) + " STO " + TwoDigitNumber(reg);
+    }
+    return keys + lines;
+}
+
+// A string target gets the first part, then the literal's characters appended one by one. A
+// blank followed by more text cannot be appended: the next "(" would take it for padding.
+JoinStep AppendLiteral(CompileSession& session, const LetTarget& target, const std::string& first,
+                       const std::string& text) {
+    std::string characters = TrimRight(PrintableText(text));
+    if (characters.empty()) return Again(first);
+    if (Contains(characters, " ")) return Rejected(session);
+    std::vector<std::string> codes;
+    for (char c : characters) codes.push_back(EncodeText(std::string(1, c)));
+    return Keys(OneAfterTheOther(AssignWhole(session, target, first), AppendKeys(target, codes)));
+}
+
+// A number target: the first part shifted left by two digits a character, plus the codes.
+JoinStep ShiftedLiteral(CompileSession& session, const LetTarget& target, const std::string& first,
+                        const std::string& literal) {
+    std::string codes = EncodeText(literal);
+    if (codes.empty()) return Again(first);
+    std::string shift = std::to_string(codes.size() / 2);  // two digits a code, " d d" four characters
+    return Keys(target.setup + KeyPart(session, first) + " * " + shift + " INV LOG +" + codes + " =" + target.store +
+                kCrLf);
+}
+
+}  // namespace
+
+JoinStep JoinTwoParts(CompileSession& session, const LetTarget& target, const std::string& first,
+                      const std::string& second) {
+    if (first == target.name && IsLiteral(second) && LiteralText(second).size() == 1) {
+        std::string code = EncodeText(second);
+        if (code.empty()) return Again(first);
+        return Keys(AppendKeys(target, {code}));
+    }
+    if (IsLiteral(first) && IsLiteral(second)) return Again(Quoted(LiteralText(first) + LiteralText(second)));
+    if (IsLiteral(second) && LiteralText(second).empty()) return Again(first);
+    if (IsLiteral(first) && LiteralText(first).empty()) return Again(second);
+    if (!IsLiteral(second)) {
+        // Only a character code can be appended to a string; other joined values have no keys.
+        std::string variable;
+        if (!target.HoldsText() || !IsCharacterOfVariable(second, &variable)) return Rejected(session);
+        std::string code = " " + TranslateExpression(session, variable);
+        return Keys(OneAfterTheOther(AssignWhole(session, target, first), AppendKeys(target, {code})));
+    }
+    std::string text = LiteralText(second);
+    if (text.size() >= kRegisterCharacters) return Keys(FollowingRegisters(session, target, first, text));
+    if (target.HoldsText()) return AppendLiteral(session, target, first, text);
+    return ShiftedLiteral(session, target, first, second);
+}
