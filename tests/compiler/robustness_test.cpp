@@ -31,7 +31,8 @@ TEST(Robustness, EmptyAndOddSources) {
 TEST(Robustness, HugeNumbersInSleepAndDim) {
     CompiledProgram compiled = CompileSource(Lines({"10 SLEEP 1E300", "20 DIM A(1E9), C(40000)", "30 SLEEP -3", "40 END"}));
     ExpectComplete(compiled);
-    EXPECT_EQ(compiled.result.errorCount, 1);
+    EXPECT_EQ(compiled.result.errorCount, 2);  // the SLEEP, and the DIM at its first huge size
+    EXPECT_NE(compiled.listing.find("  20 DIM A(1E9), C(40000)\r\n                P31\r\n"), std::string::npos);
     EXPECT_EQ(compiled.result.stepCount, 1);  // nothing but R/S: no registers or subroutines for the huge arrays
 }
 
