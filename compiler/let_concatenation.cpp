@@ -28,17 +28,10 @@ std::string KeyPart(CompileSession& session, const std::string& part) {
     return IsLiteral(part) ? EncodeText(part) : " " + TranslateExpression(session, part);
 }
 
-// «CHR$(K)» with K a plain variable, whose value is a printer code.
-bool IsCharacterOfVariable(const std::string& part, std::string* variable) {
-    std::string head = StartsWith(part, "CHR$(") ? "CHR$(" : StartsWith(part, "CHR(") ? "CHR(" : "";
-    if (head.empty() || !EndsWith(part, ")")) return false;
-    *variable = Trim(part.substr(head.size(), part.size() - head.size() - 1));
-    return !variable->empty() && variable->find_first_of(" +-*/^()\"&,") == std::string::npos && !IsNumeric(*variable);
-}
-
 // One call of the string subroutines: "(" finds the first register of the string with room
 // (dropping its trailing blank codes), each code is shifted in, and ")" pads with blanks again.
-// The codes are all non-blank, so the "(" between two of them drops nothing.
+// The codes are all non-blank, so the "(" between two of them drops nothing, and ")" never
+// pads a register that holds 0 (it would multiply it by 100 for ever).
 std::string AppendKeys(const LetTarget& target, const std::vector<std::string>& codes) {
     std::string keys = target.setup + (target.reg >= 0 ? RegisterDigits(target.reg) : std::string()) + " STO 00";
     for (const std::string& code : codes) keys += " SBR ( 2 INV LOG = PD* 00" + code + " SM* 00";
@@ -112,19 +105,18 @@ JoinStep JoinTwoParts(CompileSession& session, const LetTarget& target, const st
                       const std::string& second) {
     if (first == target.name && IsLiteral(second) && LiteralText(second).size() == 1) {
         std::string code = EncodeText(second);
+        // A blank is the padding a string has anyway; shifted into an empty register it would
+        // leave 0 there, which the padding subroutine multiplies by 100 for ever.
+        if (target.HoldsText() && (code.empty() || code == " 0 0")) return Keys({});
         if (code.empty()) return Again(first);
         return Keys(AppendKeys(target, {code}));
     }
     if (IsLiteral(first) && IsLiteral(second)) return Again(Quoted(LiteralText(first) + LiteralText(second)));
     if (IsLiteral(second) && LiteralText(second).empty()) return Again(first);
     if (IsLiteral(first) && LiteralText(first).empty()) return Again(second);
-    if (!IsLiteral(second)) {
-        // Only a character code can be appended to a string; other joined values have no keys.
-        std::string variable;
-        if (!target.HoldsText() || !IsCharacterOfVariable(second, &variable)) return Rejected(session);
-        std::string code = " " + TranslateExpression(session, variable);
-        return Keys(OneAfterTheOther(AssignWhole(session, target, first), AppendKeys(target, {code})));
-    }
+    // Two values have no keys that join their texts: the statement is reported rather than
+    // compiled into keys that lose the first part.
+    if (!IsLiteral(second)) return Rejected(session);
     std::string text = LiteralText(second);
     if (text.size() >= kRegisterCharacters) return Keys(FollowingRegisters(session, target, first, text));
     if (target.HoldsText()) return AppendLiteral(session, target, first, text);

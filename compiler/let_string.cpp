@@ -1,7 +1,6 @@
 #include "compiler/let_string.h"
 
 #include "compiler/basic_text.h"
-#include "compiler/character_table.h"
 #include "compiler/compile_session.h"
 #include "compiler/expression.h"
 #include "compiler/functions.h"

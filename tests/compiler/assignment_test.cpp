@@ -9,7 +9,7 @@
 
 namespace {
 
-// Statement in, keys and message out. `declared` sets the tables up as pass 1 would.
+// Statement in, keys and message out.
 struct Case {
     const char* statement;
     const char* keys;
@@ -187,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LET A$ = C$", " RCL 11 STO 03\r\n0 STO 04\r\n0 STO 05\r\n0 STO 06\r\n"},
         Case{"LET A$ = A$ & \"B\"", "3 STO 00 SBR ( 2 INV LOG = PD* 00 1 4 SM* 00 SBR )"},
         Case{"LET B$ = B$ & \"B\"", "7 STO 00 SBR ( 2 INV LOG = PD* 00 1 4 SM* 00 SBR )"},
+        Case{"LET A$ = A$ & \" \"", ""},  // the text does not change: no keys, which could hang on an empty register
+        Case{"LET A$ = A$ & \"~\"", ""},
         Case{"LET A$ = A$ & \"OK\"",
              "3 STO 00 SBR ( 2 INV LOG = PD* 00 3 2 SM* 00 SBR ( 2 INV LOG = PD* 00 2 6 SM* 00 SBR )"},
         Case{"LET A$ = A$ & \"OK  \"",  // trailing blanks are the padding the string has anyway
@@ -196,9 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     "3 STO 00 SBR ( 2 INV LOG = PD* 00 7 3 SM* 00 SBR )"},
         Case{"LET A$ = X & \"A\" & \"B\"", " RCL 11 STO 03\r\n0 STO 04\r\n0 STO 05\r\n0 STO 06\r\n"
                                            "3 STO 00 SBR ( 2 INV LOG = PD* 00 1 3 SM* 00 SBR ( 2 INV LOG = PD* 00 1 4 SM* 00 SBR )"},
-        Case{"LET A$ = A$ & CHR$(K)", "3 STO 00 SBR ( 2 INV LOG = PD* 00 RCL 11 SM* 00 SBR )"},
-        Case{"LET A$ = \"N\" & CHR$(K)", " 3 1 0 0 0 0 0 0 0 0 STO 03\r\n0 STO 04\r\n0 STO 05\r\n0 STO 06\r\n"
-                                         "3 STO 00 SBR ( 2 INV LOG = PD* 00 RCL 11 SM* 00 SBR )"},
         Case{"LET A$ = B$ & \"\"", " RCL 07 STO 03\r\nRCL 08 STO 04\r\nRCL 09 STO 05\r\nRCL 10 STO 06\r\n"},
         // A literal of five or more characters fills the three registers after the first part's.
         Case{"LET A$ = B$ & \"WORLD\"", " RCL 07  STO 03\r\n 4 3 3 2 3 5 2 7 1 6 STO 04\r\n 0 0 0 0 0 0 0 0 0 0 STO 05\r\n"
@@ -207,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Rejected, DeclaredStringLet,
     ::testing::Values(Case{"LET A$ = B$ & C$", "", "       P41"},  // no keys join two values
+                      Case{"LET A$ = A$ & CHR$(K)", "", "       P41"}, Case{"LET A$ = \"N\" & B$", "", "       P41"},
                       Case{"LET A$ = B$ & \" X\"", "", "       P41"},  // an inner blank would be taken for padding
                       Case{"LET A$ = \"A\" & B$ & \"C\"", "", "       P41"},
                       Case{"LET A$ = X & \"A\" & Y & \"B\" & \"C\"", "", "       P41"},
