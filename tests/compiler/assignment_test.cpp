@@ -1,9 +1,11 @@
 #include "compiler/assignment.h"
+#include "compiler/basic_text.h"
 #include "compiler/labels.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -284,6 +286,26 @@ INSTANTIATE_TEST_SUITE_P(Calls, CallLet,
                                            Case{"LET X(I) = CALL(A:ML#2)", " RCL 08 SBR COS ( LIB 01 PGM 02 A ) ST* 00"},
                                            Case{"LET Y = CALL(:5)", "", "         P20 :5"},
                                            Case{"LET Y = CALL(5)", "", "         P20 5"}));
+
+// Statements made of random pieces of the dialect compile to something or to a message, never crash.
+TEST(LetRobustness, RandomStatements) {
+    const std::vector<std::string> pieces = {"A$", "B$", "X", "X(", "I", ")", "(", "&", "\"", "\"AB\"", "=", ",", "CHR$(",
+                                             "CALL", " ", "1", "%", "+", "-", "*", "/", "SIN(", "\"\"", "13", "E", "9E99"};
+    std::mt19937 random(58);
+    for (int i = 0; i < 3000; ++i) {
+        SessionFixture f;
+        DeclareString(f.session, "A$");
+        DeclareArray(f.session, "X", 3);
+        std::string statement = "LET";
+        int count = 1 + static_cast<int>(random() % 12);
+        for (int k = 0; k < count; ++k) statement += pieces[random() % pieces.size()];
+        std::string keys = Let(f.session, statement);
+        // Only a blank appended to a string gives no keys without a message.
+        if (keys.empty() && f.session.errorCount == 0 && f.session.warningCount == 0) {
+            EXPECT_TRUE(Contains(statement, "&")) << statement;
+        }
+    }
+}
 
 // ---- CompactFunctionCalls -----------------------------------------------------------------------
 
