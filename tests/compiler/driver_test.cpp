@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Keywords are recognised in any case in both passes, so the target line gets its label.
         DriverCase{"LowerCaseJump", {"10 goto 30", "30 END"}, Lines({"", "GTO COS", "LBL COS", "R/S"}),
                    Lines({"  10 goto 30", "  30 END"})},
+        // A jump or label without a name is refused: it would share its label with the next key.
+        DriverCase{"EmptyTargets", {"10 GOTO", "20 : CLS", "30 GOTO 10"}, Lines({"", "LBL COS", "", "", "GTO COS"}),
+                   Lines({"  10 GOTO", "       P31", "  20 : CLS", "       P31", "  30 GOTO 10"}), 2},
         DriverCase{"PassOneStopsAtALineWithoutBlank", {"10 GOTO 30", "20END", "30 GOTO 40", "40 END"},
                    Lines({"", "GTO COS", "LBL COS", "GTO SIN", "R/S"}),
                    Lines({"  10 GOTO 30", "  20END", "  P23", "  30 GOTO 40", "  40 END"}), 1}));
