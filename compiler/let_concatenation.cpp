@@ -25,7 +25,7 @@ JoinStep Rejected(CompileSession& session) {
 }
 
 std::string KeyPart(CompileSession& session, const std::string& part) {
-    return IsLiteral(part) ? EncodeText(part) : " " + TranslateExpression(session, part);
+    return IsStringLiteral(part) ? EncodeText(part) : " " + TranslateExpression(session, part);
 }
 
 // One call of the string subroutines: "(" finds the first register of the string with room
@@ -41,7 +41,7 @@ std::string AppendKeys(const LetTarget& target, const std::vector<std::string>& 
 // The first part stored as the whole string: a declared target has its other registers cleared.
 std::string AssignWhole(CompileSession& session, const LetTarget& target, const std::string& first) {
     if (first == target.name) return {};
-    if (IsLiteral(first)) return StoreLiteral(session, target, first);
+    if (IsStringLiteral(first)) return StoreStringLiteral(session, target, first);
     if (IsStringOperand(first)) return CopyString(session, target, first);
     std::string keys = target.setup + " " + TranslateExpression(session, first) + target.store;
     int count = target.RegisterCount(session);
@@ -66,7 +66,7 @@ std::string FollowingRegisters(CompileSession& session, const LetTarget& target,
         session.ReportWarning(21, kPhraseUndeclaredElement, " " + target.name);
         return keys;
     }
-    std::string padded = PadRight(text, kFollowingCharacters);
+    std::string padded = PadWithBlanks(text, kFollowingCharacters);
     std::string lines;
     for (std::size_t k = 0; k * kRegisterCharacters < kFollowingCharacters; ++k) {
         long reg = target.reg + 1 + static_cast<long>(k);
@@ -103,7 +103,7 @@ JoinStep ShiftedLiteral(CompileSession& session, const LetTarget& target, const 
 
 JoinStep JoinTwoParts(CompileSession& session, const LetTarget& target, const std::string& first,
                       const std::string& second) {
-    if (first == target.name && IsLiteral(second) && LiteralText(second).size() == 1) {
+    if (first == target.name && IsStringLiteral(second) && StringLiteralText(second).size() == 1) {
         std::string code = EncodeText(second);
         // A blank is the padding a string has anyway; shifted into an empty register it would
         // leave 0 there, which the padding subroutine multiplies by 100 for ever.
@@ -111,13 +111,13 @@ JoinStep JoinTwoParts(CompileSession& session, const LetTarget& target, const st
         if (code.empty()) return Again(first);
         return Keys(AppendKeys(target, {code}));
     }
-    if (IsLiteral(first) && IsLiteral(second)) return Again(Quoted(LiteralText(first) + LiteralText(second)));
-    if (IsLiteral(second) && LiteralText(second).empty()) return Again(first);
-    if (IsLiteral(first) && LiteralText(first).empty()) return Again(second);
+    if (IsStringLiteral(first) && IsStringLiteral(second)) return Again(MakeStringLiteral(StringLiteralText(first) + StringLiteralText(second)));
+    if (IsStringLiteral(second) && StringLiteralText(second).empty()) return Again(first);
+    if (IsStringLiteral(first) && StringLiteralText(first).empty()) return Again(second);
     // Two values have no keys that join their texts: the statement is reported rather than
     // compiled into keys that lose the first part.
-    if (!IsLiteral(second)) return Rejected(session);
-    std::string text = LiteralText(second);
+    if (!IsStringLiteral(second)) return Rejected(session);
+    std::string text = StringLiteralText(second);
     if (text.size() >= kRegisterCharacters) return Keys(FollowingRegisters(session, target, first, text));
     if (target.HoldsText()) return AppendLiteral(session, target, first, text);
     return ShiftedLiteral(session, target, first, second);

@@ -28,7 +28,7 @@ std::string StoreLine(const std::string& keys, long reg) { return keys + " STO "
 // The text cut into pieces of five, one to each register of the target that bears its name;
 // a target without a second register keeps its first piece and is warned about.
 std::string LongLiteral(CompileSession& session, const LetTarget& target, const std::string& text) {
-    std::string padded = PadRight(text, kStringCharacters);
+    std::string padded = PadWithBlanks(text, kStringCharacters);
     std::string lines;
     for (std::size_t k = 0; k * kRegisterCharacters < kStringCharacters; ++k) {
         long reg = target.reg + static_cast<long>(k);
@@ -41,7 +41,7 @@ std::string LongLiteral(CompileSession& session, const LetTarget& target, const 
 
 }  // namespace
 
-std::string EmptyString(CompileSession& session, const LetTarget& target) {
+std::string StoreEmptyString(CompileSession& session, const LetTarget& target) {
     if (EndsWith(target.name, "$") && target.RegisterCount(session) > 1) {
         std::string keys = " 0";
         for (long k = 0; k < 4; ++k) keys += " STO " + TwoDigitNumber(target.reg + k);
@@ -51,24 +51,24 @@ std::string EmptyString(CompileSession& session, const LetTarget& target) {
     return target.setup + " 0" + target.store;
 }
 
-std::string StoreLiteral(CompileSession& session, const LetTarget& target, const std::string& part) {
-    std::string text = LiteralText(part);
+std::string StoreStringLiteral(CompileSession& session, const LetTarget& target, const std::string& part) {
+    std::string text = StringLiteralText(part);
     if (!target.HoldsText()) {
-        if (text.empty()) return EmptyString(session, target);
+        if (text.empty()) return StoreEmptyString(session, target);
         if (text.size() <= kRegisterCharacters || target.kind == LetTarget::Kind::VariableElement)
             return target.setup + " " + EncodeText(part) + target.store;
         return LongLiteral(session, target, text);
     }
     // Characters the printer lacks would leave a register short of its five codes: drop them first.
     text = PrintableText(text);
-    if (text.empty()) return EmptyString(session, target);
+    if (text.empty()) return StoreEmptyString(session, target);
     if (target.kind == LetTarget::Kind::VariableElement) {
         if (text.size() > kRegisterCharacters) return target.setup + " " + EncodeText(part) + target.store;
-        return target.setup + " " + PieceKeys(PadRight(text, kRegisterCharacters)) + target.store;
+        return target.setup + " " + PieceKeys(PadWithBlanks(text, kRegisterCharacters)) + target.store;
     }
     // A declared string takes every literal over its four registers, so that no old text survives.
     if (target.RegisterCount(session) > 1 || text.size() > kRegisterCharacters) return LongLiteral(session, target, text);
-    return " " + PieceKeys(PadRight(text, kRegisterCharacters)) + target.store;
+    return " " + PieceKeys(PadWithBlanks(text, kRegisterCharacters)) + target.store;
 }
 
 bool IsStringOperand(const std::string& part) {
@@ -98,8 +98,8 @@ std::string CompileStringValue(CompileSession& session, const LetTarget& target,
     std::string value = text;
     std::string keys;
     while (true) {
-        if (Trim(value) == "\"\"") return EmptyString(session, target);
-        std::vector<std::string> parts = SplitParts(value);
+        if (Trim(value) == "\"\"") return StoreEmptyString(session, target);
+        std::vector<std::string> parts = SplitJoinedParts(value);
         for (const std::string& part : parts) {
             if (part.empty()) {
                 session.ReportError(9, kPhraseEmptyExpression);
@@ -117,8 +117,8 @@ std::string CompileStringValue(CompileSession& session, const LetTarget& target,
         }
         if (parts.size() == 1) {
             const std::string& part = parts[0];
-            if (IsLiteral(part)) {
-                keys = StoreLiteral(session, target, part);
+            if (IsStringLiteral(part)) {
+                keys = StoreStringLiteral(session, target, part);
             } else if (target.HoldsText() && IsStringOperand(part)) {
                 keys = CopyString(session, target, part);
             } else {

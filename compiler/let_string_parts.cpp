@@ -16,20 +16,20 @@ std::string CharacterLiteral(const std::string& part) {
     if (!IsNumeric(argument) || !code) return part;
     double rounded = RoundHalfEven(*code);
     bool known = rounded >= 0 && rounded < kCharacterCodeCount;
-    return Quoted(known ? CharacterOf(static_cast<int>(rounded)) : std::string());
+    return MakeStringLiteral(known ? CharacterOf(static_cast<int>(rounded)) : std::string());
 }
 
 }  // namespace
 
-bool IsLiteral(const std::string& part) { return StartsWith(part, "\""); }
+bool IsStringLiteral(const std::string& part) { return StartsWith(part, "\""); }
 
-std::string LiteralText(const std::string& part) {
+std::string StringLiteralText(const std::string& part) {
     std::string text = part.substr(1);
     if (EndsWith(text, "\"")) text.pop_back();
     return text;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string MakeStringLiteral(const std::string& text) { return "\"" + text + "\""; }
 
 std::string PrintableText(const std::string& text) {
     std::string printable;
@@ -38,13 +38,13 @@ std::string PrintableText(const std::string& text) {
     return printable;
 }
 
-std::string PadRight(const std::string& text, std::size_t length) {
+std::string PadWithBlanks(const std::string& text, std::size_t length) {
     std::string padded = text.substr(0, length);
     padded.resize(length, ' ');
     return padded;
 }
 
-std::vector<std::string> SplitParts(const std::string& value) {
+std::vector<std::string> SplitJoinedParts(const std::string& value) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
@@ -59,8 +59,8 @@ std::vector<std::string> SplitParts(const std::string& value) {
 void JoinAdjacentLiterals(std::vector<std::string>& parts) {
     if (parts.empty()) return;
     for (std::size_t i = parts.size() - 1; i > 0; --i) {
-        if (IsLiteral(parts[i - 1]) && IsLiteral(parts[i])) {
-            parts[i - 1] = Quoted(LiteralText(parts[i - 1]) + LiteralText(parts[i]));
+        if (IsStringLiteral(parts[i - 1]) && IsStringLiteral(parts[i])) {
+            parts[i - 1] = MakeStringLiteral(StringLiteralText(parts[i - 1]) + StringLiteralText(parts[i]));
             parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }

@@ -7,24 +7,24 @@ struct LetTarget;
 
 // The pieces the string assignment works with: parts joined by "&", literals among them.
 
-bool IsLiteral(const std::string& part);
+bool IsStringLiteral(const std::string& part);
 // The text between a literal's quotes (a missing closing quote is tolerated).
-std::string LiteralText(const std::string& part);
-std::string Quoted(const std::string& text);
+std::string StringLiteralText(const std::string& part);
+std::string MakeStringLiteral(const std::string& text);
 // The characters of a text that the printer has.
 std::string PrintableText(const std::string& text);
 // The text cut or padded with blanks to that length.
-std::string PadRight(const std::string& text, std::size_t length);
+std::string PadWithBlanks(const std::string& text, std::size_t length);
 
 // The value cut at every "&", each part trimmed, CHR$(n) with a numeric n made the literal of
 // character n.
-std::vector<std::string> SplitParts(const std::string& value);
+std::vector<std::string> SplitJoinedParts(const std::string& value);
 // Adjacent literals made one, from the last part towards the first.
 void JoinAdjacentLiterals(std::vector<std::string>& parts);
 
 // Keys of the empty string and of one literal part for the target.
-std::string EmptyString(CompileSession& session, const LetTarget& target);
-std::string StoreLiteral(CompileSession& session, const LetTarget& target, const std::string& part);
+std::string StoreEmptyString(CompileSession& session, const LetTarget& target);
+std::string StoreStringLiteral(CompileSession& session, const LetTarget& target, const std::string& part);
 
 // What a value of two parts gives: keys, a new value to start again with, or a rejection
 // (its message already left).
