@@ -32,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"pi", "PI"}, Case{"PI*R^2", " PI * RCL 03 X2 ="}, Case{"2E5", "( 2 EE 5 )"},
                       // Signed numbers keyed as the calculator needs them.
                       Case{"-5", "5 +/-"}, Case{"-1.5E-3", "( 1 . 5 +/- EE 3 +/- )"}, Case{"1E+5", "( 1 EE 5 )"},
-                      Case{"A*1.5E-3", " RCL 03 * ( 1 . 5 EE 3 +/- ) ="}));
+                      Case{"A*1.5E-3", " RCL 03 * ( 1 . 5 EE 3 +/- ) ="},
+                      // Every ")" of a token such as "C))" is written.
+                      Case{"(A+(B+C))*D", " ( RCL 03 + ( RCL 04 + RCL 05 ) ) * RCL 06 ="},
+                      Case{"(A*(B+C))", " ( RCL 03 * ( RCL 04 + RCL 05 ) ) ="}));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ExpressionTest,
@@ -49,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ASC(\"A\")", "1 3"}, Case{"CHR(13)", "1 3"}, Case{"INT()", "INT"},
                       Case{"SIN(-30)", "3 0 +/- SIN"}, Case{"EXP(1)", "1 INV LNX"}, Case{"INT(A/2)", "RCL 03 / 2 = INT"},
                       Case{"RND(1,6)", "1 X/T 6 RND"}, Case{"RND(6)", "0 X/T 6 RND"}, Case{"sin(A)", "RCL 03 SBR RC* 00"},
-                      Case{"DATE$(\"ddmmyyyy\")", "1 8 NOW"}, Case{"CHR$(65)", "6 5"}));
+                      Case{"DATE$(\"ddmmyyyy\")", "1 8 NOW"}, Case{"CHR$(65)", "6 5"},
+                      // A numeric argument is keyed as a number.
+                      Case{"SIN(1E5)", "( 1 EE 5 ) SIN"}, Case{"SIN(+5)", "5 SIN"}));
 
 TEST(ExpressionArrays, ElementsAfterDim) {
     SessionFixture f;
