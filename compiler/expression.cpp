@@ -90,17 +90,17 @@ std::string TakeToken(std::string& remainder) {
         std::size_t close = remainder.find(')');
         token = remainder.substr(0, close + 1);
         remainder.erase(0, close + 1);
-    } else if (StartsWith(remainder, "(")) {
-        token = "(";
+    } else if (StartsWith(remainder, "(") || StartsWith(remainder, ")")) {
+        token = remainder.substr(0, 1);
         remainder.erase(0, 1);
     } else {
         std::size_t blank = remainder.find(' ');
         token = remainder.substr(0, blank);
         remainder.erase(0, token.size());
-        // "C))" is read as "C" and every one of its ")" is written as a token of its own, so
-        // that «(A+(B+C))*D» closes both groups before the "*".
-        std::size_t close = token.find(')', 1);
-        if (!Contains(token, "(") && close != std::string::npos) {
+        // "C))" is read as "C" followed by its closing parentheses, each a token of its own, so that
+        // no parenthesis opened on the calculator is left for "=" to close in the wrong place.
+        std::size_t close = token.find(')');
+        if (!Contains(token, "(") && close != std::string::npos && close > 0) {
             remainder = token.substr(close) + remainder;
             token.erase(close);
         }

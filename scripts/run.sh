@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/build.sh build -DWORKBENCH_TESTS=OFF
-example=${1:-examples/COUNTDN.bas}
+example=${1:-examples/KEYMENU.bas}
 work=$(mktemp -d)
 cp "$example" "$work/"
 name=$(basename "$example")

@@ -1,3 +1,4 @@
+#include "compiler/basic_text.h"
 #include "compiler/expression.h"
 #include "compiler/functions.h"
 #include "compiler/labels.h"
@@ -33,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Signed numbers keyed as the calculator needs them.
                       Case{"-5", "5 +/-"}, Case{"-1.5E-3", "( 1 . 5 +/- EE 3 +/- )"}, Case{"1E+5", "( 1 EE 5 )"},
                       Case{"A*1.5E-3", " RCL 03 * ( 1 . 5 EE 3 +/- ) ="},
-                      // Every ")" of a token such as "C))" is written.
-                      Case{"(A+(B+C))*D", " ( RCL 03 + ( RCL 04 + RCL 05 ) ) * RCL 06 ="},
+                      // Every closing parenthesis is keyed, so what follows applies to the whole group.
+                      Case{"(A+(B+C))*2", " ( RCL 03 + ( RCL 04 + RCL 05 ) ) * 2 ="},
+                      Case{"(A+B^2)*C", " ( RCL 03 + RCL 04 X2 ) * RCL 05 ="},
                       Case{"(A*(B+C))", " ( RCL 03 * ( RCL 04 + RCL 05 ) ) ="}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,6 +88,39 @@ TEST(EncodeText, UsesPrinterCodes) {
     EXPECT_EQ(EncodeText(" }"), " 0 0 7 7");
     EXPECT_EQ(EncodeText("~"), "");
     EXPECT_EQ(EncodeText(""), "");
+}
+
+TEST(DateTimeCode, EveryLayout) {
+    struct Row {
+        const char* name;
+        std::vector<const char*> formats;
+        const char* code;
+    };
+    const Row rows[] = {
+        {"DATE", {"yyyy"}, " 1 0 NOW"},
+        {"DATE", {"yyyymm"}, " 1 1 NOW"},
+        {"DATE", {"yyyy.mm", "yyyy/mm", "yyyy-mm"}, " 1 2 NOW"},
+        {"DATE", {"yyyymmdd", ""}, " 1 3 NOW"},
+        {"DATE", {"yyyymm.dd", "yyyymm/dd", "yyyymm-dd"}, " 1 4 NOW"},
+        {"DATE", {"yyyy.mmdd", "yyyy/mmdd", "yyyy-mmdd"}, " 1 5 NOW"},
+        {"DATE", {"mmddyyyy"}, " 1 6 NOW"},
+        {"DATE", {"mmdd.yyyy", "mmdd/yyyy", "mmdd-yyyy"}, " 1 7 NOW"},
+        {"DATE", {"ddmmyyyy"}, " 1 8 NOW"},
+        {"DATE$", {"ddmm.yyyy", "ddmm/yyyy", "ddmm-yyyy"}, " 1 9 NOW"},
+        {"TIME", {"hh"}, " 2 0 NOW"},
+        {"TIME", {"mm"}, " 2 1 NOW"},
+        {"TIME", {"ss"}, " 2 2 NOW"},
+        {"TIME", {"hhmm"}, " 2 3 NOW"},
+        {"TIME", {"hh.mm", "hh:mm", "hh-mm"}, " 2 4 NOW"},
+        {"TIME", {"hhmmss", ""}, " 2 5 NOW"},
+        {"TIME", {"hhmm.ss", "hhmm:ss", "hhmm-ss"}, " 2 6 NOW"},
+        {"TIME$", {"hh.mmss", "hh:mmss", "hh-mmss"}, " 2 7 NOW"},
+    };
+    for (const Row& row : rows)
+        for (const char* format : row.formats) {
+            EXPECT_EQ(DateTimeCode(row.name, format), row.code) << row.name << " " << format;
+            EXPECT_EQ(DateTimeCode(row.name, "\"" + Upper(format) + "\""), row.code) << row.name << " " << format;
+        }
 }
 
 TEST(DateTimeCode, Tables) {

@@ -1,0 +1,72 @@
+// DIM in pass 2: pass 1 gave arrays with a numeric size and strings their registers; here the
+// other names are declared at their line and the items are checked. DIM writes no program.
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/devices.h"
+#include "compiler/labels.h"
+#include "compiler/messages.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<std::string> DimItems(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        items.push_back(Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (items.back().empty()) items.pop_back();
+    return items;
+}
+
+// False after an error, which ends the statement.
+bool DeclareArray(CompileSession& session, const std::string& item) {
+    std::size_t open = item.find('(');
+    std::size_t close = item.find(')', open);
+    if (close == std::string::npos) {
+        session.ReportError(16, kPhraseUnclosedParenthesis);
+        return false;
+    }
+    // Sizes beyond 16 bits are refused: pass 1 gave such an array nothing.
+    std::optional<int> size = SixteenBitValue(item.substr(open + 1, close - open - 1));
+    if (!size) {
+        session.ReportError(16, kPhraseStatementSyntax);
+        return false;
+    }
+    std::string head = item.substr(0, open + 1);
+    for (int i = 1; i <= *size; ++i) {
+        std::string element = head + std::to_string(i) + ")";
+        if (session.Regs.Contains(element)) break;
+        session.Regs.Append(element);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CompileDim(CompileSession& session, const std::string& statement) {
+    std::string declarations = From(statement, 5);
+    if (Trim(declarations).empty()) {
+        session.ReportWarning(5, kPhraseMalformed);
+        return {};
+    }
+    for (const std::string& item : DimItems(declarations)) {
+        if (item.empty()) continue;  // a stray comma declares nothing
+        if (Contains(item, "(")) {
+            if (!DeclareArray(session, item)) return {};
+        } else if (Contains(item, ")")) {
+            // A closing parenthesis without its opening one is a mistyped array, not a name.
+            session.ReportError(16, kPhraseDimWithoutOpening);
+            return {};
+        } else if (Contains(item, "%")) {
+            FlagNumber(session, item);
+        } else if (!session.Regs.Contains(item)) {
+            session.Regs.Append(item);
+        }
+    }
+    return {};
+}

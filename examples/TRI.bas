@@ -1,0 +1,20 @@
+10 REM Sort eight random numbers, print them and chime
+20 DIM X(8), N, R, I, J
+30 SET FIX 2, DEG
+40 LET N = 8
+50 FOR I = 1 TO N
+60 LET R = CALL(DMS:ML#15)
+70 LET X(I) = R
+80 NEXT I
+90 FOR I = 1 TO 7
+100 FOR J = I + 1 TO N
+110 IF X(J) >= X(I) THEN 130
+120 SWAP X(I), X(J)
+130 NEXT J
+140 NEXT I
+150 FOR I = 1 TO N
+160 PRINT X(I)
+170 NEXT I
+180 SOUND 440, 2
+190 SOUND C3, 4
+200 END

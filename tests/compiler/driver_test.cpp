@@ -1,0 +1,149 @@
+#include "tests/compiler/compile_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kSeparator(45, '-');
+
+std::string Separator(const std::string& line) { return kSeparator + " Basic Line " + line; }
+
+// The listing between its header and the summary: the echoed lines and their messages.
+std::string EchoAndMessages(const std::string& listing) {
+    std::string body = ListingBody(listing);
+    return body.substr(0, body.find(std::string(60, '=')));
+}
+
+struct DriverCase {
+    std::string name;
+    std::vector<std::string> source;
+    std::string program;   // NAME.t58
+    std::string listing;   // echo and messages
+    int errors = 0;
+    int warnings = 0;
+};
+
+void PrintTo(const DriverCase& c, std::ostream* os) { *os << c.name; }
+
+class DriverTest : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(DriverTest, CompilesTheProgram) {
+    const DriverCase& c = GetParam();
+    CompiledProgram compiled = CompileSource(Lines(c.source));
+    EXPECT_EQ(compiled.program, c.program);
+    EXPECT_EQ(EchoAndMessages(compiled.listing), c.listing);
+    EXPECT_EQ(compiled.result.errorCount, c.errors);
+    EXPECT_EQ(compiled.result.warningCount, c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, DriverTest,
+    ::testing::Values(
+        DriverCase{"End", {"10 END"}, Lines({"", "R/S"}), Lines({"  10 END"})},
+        DriverCase{"BareRemIsNop", {"20 REM"}, Lines({"", "NOP"}), Lines({"  20 REM"})},
+        DriverCase{"RemIsComment", {"20 REM hello"}, Lines({"", "//  hello "}), Lines({"  20 REM hello"})},
+        DriverCase{"SimpleWords", {"1 STOP", "2 CLS", "3 CLEAR", "4 RETURN", "5 cls"},
+                   Lines({"", "R/S", "CLR", "CMS", "RTN", "CLR"}), Lines({"  1 STOP", "  2 CLS", "  3 CLEAR", "  4 RETURN", "  5 cls"})},
+        DriverCase{"Sleep", {"30 SLEEP 3", "31 SLEEP", "32 SLEEP 0"}, Lines({"", "PAU PAU PAU", "PAU", ""}),
+                   Lines({"  30 SLEEP 3", "  31 SLEEP", "  32 SLEEP 0"})},
+        DriverCase{"SleepNotNumeric", {"30 SLEEP X"}, Lines({""}), Lines({"  30 SLEEP X", "   P19"}), 1},
+        // A count beyond 16 bits would be far more steps than the calculator holds.
+        DriverCase{"SleepBeyondSixteenBits", {"30 SLEEP 99999999999"}, Lines({""}), Lines({"  30 SLEEP 99999999999", "   P19"}), 1},
+        DriverCase{"RepeatedLineNumber", {"10 END", "10 END", "5 END"}, Lines({"", "R/S", "R/S", "R/S"}),
+                   Lines({"  10 END", "  10 END", "   P36", "  5 END", "   P36"}), 0, 2},
+        DriverCase{"IndentedLine", {"  10 END"}, Lines({""}), Lines({"    10 END", "  P23"}), 1},
+        DriverCase{"NoBlank", {"10END"}, Lines({""}), Lines({"  10END", "  P23"}), 1},
+        DriverCase{"LineNumberNotNumeric", {"X1 END", "99999 END"}, Lines({""}),
+                   Lines({"  X1 END", "   P24", "  99999 END", "   P24"}), 2},
+        DriverCase{"Inkey", {"40 K = INKEY$"}, Lines({"", "KEY STO 03"}), Lines({"  40 K = INKEY$"})},
+        DriverCase{"InkeyWithLet", {"40 LET K = INKEY"}, Lines({"", "KEY STO 03"}), Lines({"  40 LET K = INKEY"})},
+        DriverCase{"InkeyMalformed", {"40 PRINT INKEY$", "41 X(I) = INKEY$"}, Lines({""}),
+                   Lines({"  40 PRINT INKEY$", "   P38", "  41 X(I) = INKEY$", "   P38"}), 2},
+        DriverCase{"LabelStatement", {"50 LOOP1:", "60 LOOP2: PRINT X"}, Lines({"", "LBL COS", "LBL SIN"}),
+                   Lines({"  50 LOOP1:", "  60 LOOP2: PRINT X"})},
+        DriverCase{"UnknownWordsGenerateNothing", {"60 XYZ 5", "61 ON X GOSUB 100", "62 GOTO100"}, Lines({""}),
+                   Lines({"  60 XYZ 5", "  61 ON X GOSUB 100", "  62 GOTO100"})},
+        DriverCase{"UsingDeclarationGeneratesNothing", {"10 : USING \"##.#\""}, Lines({""}),
+                   Lines({"  10 : USING \"##.#\""})},
+        DriverCase{"BlankLinesIgnored", {"", "   ", "10 END"}, Lines({"", "R/S"}), Lines({"  10 END"})}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, DriverTest,
+    ::testing::Values(
+        DriverCase{"JumpTargets", {"10 GOSUB 100", "20 GOTO 10", "100 RETURN"},
+                   Lines({"", "LBL COS", "SBR SIN", "GTO COS", "LBL SIN", "RTN"}),
+                   Lines({"  10 GOSUB 100", "  20 GOTO 10", "  100 RETURN"})},
+        DriverCase{"KeyLabels", {"10 GOSUB A", "20 GOTO A"}, Lines({"", "A", "GTO A"}),
+                   Lines({"  10 GOSUB A", "  20 GOTO A"})},
+        DriverCase{"KeyLabelReferencedBeforeDefinition", {"10 GOSUB B", "100 B: REM"}, Lines({"", "B"}),
+                   Lines({"  10 GOSUB B", "  100 B: REM", "       P42"}), 1},
+        DriverCase{"KeyLabelDefinedTwice", {"10 A:", "20 A:"}, Lines({"", "LBL A"}),
+                   Lines({"  10 A:", "  20 A:", "       P42"}), 1},
+        DriverCase{"LowerCaseNames", {"10 GOTO a", "20 a:"}, Lines({"", "GTO COS", "LBL a"}),
+                   Lines({"  10 GOTO a", "  20 a:"})},
+        // Keywords are recognised in any case in both passes, so the target line gets its label.
+        DriverCase{"LowerCaseJump", {"10 goto 30", "30 END"}, Lines({"", "GTO COS", "LBL COS", "R/S"}),
+                   Lines({"  10 goto 30", "  30 END"})},
+        DriverCase{"PassOneStopsAtALineWithoutBlank", {"10 GOTO 30", "20END", "30 GOTO 40", "40 END"},
+                   Lines({"", "GTO COS", "LBL COS", "GTO SIN", "R/S"}),
+                   Lines({"  10 GOTO 30", "  20END", "  P23", "  30 GOTO 40", "  40 END"}), 1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, DriverTest,
+    ::testing::Values(
+        DriverCase{"NextWithoutFor", {"10 NEXT"}, Lines({""}), Lines({"  10 NEXT", "   P29"}), 1},
+        DriverCase{"LoopWithoutDo", {"10 LOOP", "20 WEND"}, Lines({""}),
+                   Lines({"  10 LOOP", "   P26", "  20 WEND", "   P38"}), 2},
+        DriverCase{"NextAfterDo", {"10 DO", "20 NEXT", "30 LOOP"}, Lines({"", "", ""}),
+                   Lines({"  10 DO", "  20 NEXT", "   P28", "  30 LOOP"}), 1}));
+
+TEST(DriverFiles, TemporaryProgramOfEndHasThreeLines) {
+    CompiledProgram compiled = CompileSource(Lines({"10 END"}));
+    EXPECT_EQ(compiled.temporary, Lines({"", Separator("10"), "R/S"}));
+    EXPECT_EQ(compiled.result.stepCount, 1);
+}
+
+TEST(DriverFiles, LabelOfAJumpTargetStandsBeforeItsSeparator) {
+    CompiledProgram compiled = CompileSource(Lines({"10 GOTO 20", "20 END"}));
+    EXPECT_EQ(compiled.temporary, Lines({"", Separator("10"), "GTO COS", "LBL COS", Separator("20"), "R/S"}));
+}
+
+TEST(DriverFiles, ArrayAndStringPrologue) {
+    CompiledProgram compiled = CompileSource(Lines({"10 DIM A(5), B$", "20 END"}));
+    EXPECT_EQ(compiled.program.substr(0, compiled.program.find("// ===== for")),
+              Lines({"// ===== A(n) =====", " LBL COS CE + 2 = STO 00 RTN", ""}));
+    EXPECT_NE(compiled.program.find(Lines({"// ===== for alphanumeric strings =====",
+                                           "LBL ( SBR GTO 8 INV LOG - 1 = X/T RC* 00 INV GE STF 1 SUM 00 SBR ( LBL STF RTN"})),
+              std::string::npos);
+    EXPECT_EQ(compiled.result.stepCount, 9 + 91 + 1);
+}
+
+TEST(DriverFiles, EndOfSourceInsideLoops) {
+    CompiledProgram compiled = CompileSource(Lines({"10 FOR I = 1 TO 3", "20 DO"}));
+    std::string body = EchoAndMessages(compiled.listing);
+    EXPECT_EQ(body.substr(body.size() - 10), "P17\r\nP18\r\n");
+    EXPECT_EQ(compiled.result.errorCount, 2);
+}
+
+TEST(DriverFiles, OutputsAreCompleteAfterDriverErrors) {
+    CompiledProgram compiled = CompileSource(Lines({"10 NEXT", "x", " 5", "20 END"}));
+    EXPECT_EQ(compiled.result.status, CompileStatus::Compiled);
+    EXPECT_EQ(compiled.listing.substr(compiled.listing.size() - 62), std::string(60, '=') + "\r\n");
+    EXPECT_EQ(compiled.program, Lines({"", "R/S"}));
+}
+
+TEST(DriverFiles, UnreadableSourceTouchesNothing) {
+    CompileRequest request;
+    request.folder = FreshTestFolder("none").string();
+    request.fileName = "MISSING.bas";
+    request.tempFolder = request.folder;
+    CompileResult result = Compile(request);
+    EXPECT_EQ(result.status, CompileStatus::SourceUnreadable);
+    EXPECT_TRUE(std::filesystem::is_empty(request.folder));
+}
+
+TEST(DriverFiles, NothingSelectedDoesNothing) {
+    EXPECT_EQ(Compile(CompileRequest{}).status, CompileStatus::NothingSelected);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+10 K = INKEY$
+20 GOTO 10

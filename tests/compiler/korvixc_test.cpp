@@ -1,0 +1,114 @@
+#include "compiler/text_file.h"
+#include "tests/compiler/compile_fixture.h"
+#include "tests/compiler/run_program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Workspace {
+    Workspace() : folder(FreshTestFolder("work")), temp(FreshTestFolder("temp")) {}
+    std::string Source(const std::string& name, const std::string& text) {
+        std::string path = (folder / name).string();
+        WriteTextFile(path, text);
+        return path;
+    }
+    fs::path folder;
+    fs::path temp;
+};
+
+TEST(Korvixc, CompilesBesideTheSourceAndPrintsTheCompletionMessage) {
+    Workspace w;
+    std::string source = w.Source("COUNT.bas", Lines({"10 GOTO 10"}));
+    ProgramRun run = RunBuiltProgram("korvixc", {"--temp", w.temp.string(), "--lang", "EN", source});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "          COUNT.bas           \n     Compilation finished     \n\n      0      error(s)            \n"
+                       "      0      warning(s)          \n");
+    EXPECT_EQ(ReadTextFile((w.folder / "COUNT.t58").string()), Lines({"", "LBL COS", "GTO COS"}));
+    EXPECT_TRUE(fs::exists(w.folder / "COUNT.log"));
+    EXPECT_TRUE(fs::exists(w.temp / "~COUNT.t58"));
+}
+
+TEST(Korvixc, CaptionAndLanguage) {
+    Workspace w;
+    std::string source = w.Source("P.bas", Lines({"10 END"}));
+    RunBuiltProgram("korvixc", {"--temp", w.temp.string(), source});
+    std::string listing = ReadTextFile((w.folder / "P.log").string()).value_or("");
+    EXPECT_EQ(listing.substr(62, 22), "  Compilateur Korvix  ");  // French by default, phrase 1 as caption
+    RunBuiltProgram("korvixc", {"--temp", w.temp.string(), "--caption", "My caption", source});
+    listing = ReadTextFile((w.folder / "P.log").string()).value_or("");
+    EXPECT_EQ(listing.substr(62, 16), "  My caption  - ");
+}
+
+TEST(Korvixc, ExitStatusOneWhenTheProgramHasErrors) {
+    Workspace w;
+    std::string source = w.Source("BAD.bas", Lines({"10 NEXT"}));
+    ProgramRun run = RunBuiltProgram("korvixc", {"--temp", w.temp.string(), source});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("      1      "), std::string::npos);
+}
+
+TEST(Korvixc, NoProgramFileLeavesItUntouched) {
+    Workspace w;
+    std::string source = w.Source("KEEP.bas", Lines({"10 END"}));
+    WriteTextFile((w.folder / "KEEP.t58").string(), "old");
+    EXPECT_EQ(RunBuiltProgram("korvixc", {"--no-t58", "--temp", w.temp.string(), source}).exitCode, 0);
+    EXPECT_EQ(ReadTextFile((w.folder / "KEEP.t58").string()), "old");
+    EXPECT_TRUE(fs::exists(w.folder / "KEEP.log"));
+}
+
+TEST(Korvixc, TempFolderFromTheEnvironment) {
+    Workspace w;
+    std::string source = w.Source("ENV.bas", Lines({"10 END"}));
+    EXPECT_EQ(RunBuiltProgram("korvixc", {source}, {"TEMP=" + w.temp.string()}).exitCode, 0);
+    EXPECT_TRUE(fs::exists(w.temp / "~ENV.t58"));
+}
+
+TEST(Korvixc, WrongArgumentsTouchNothing) {
+    Workspace w;
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    std::string missing = (w.folder / "MISSING.bas").string();
+    for (const Case& c : {Case{{}, "no source file"}, Case{{"--temp"}, "--temp needs a value"},
+                          Case{{"--bogus", missing}, "unknown option"}, Case{{missing}, "cannot read"},
+                          Case{{w.folder.string()}, "cannot read"}, Case{{"a.bas", "b.bas"}, "only one source"}}) {
+        ProgramRun run = RunBuiltProgram("korvixc", c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_TRUE(fs::is_empty(w.folder));
+}
+
+TEST(Korvixc, HelpExplainsTheOptions) {
+    ProgramRun run = RunBuiltProgram("korvixc", {"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--no-t58", "--temp", "--caption", "--lang"}) EXPECT_NE(run.out.find(option), std::string::npos);
+}
+
+// Every golden/NAME.bas compiles to golden/NAME.t58 and to a listing whose body is golden/NAME.log.
+TEST(Korvixc, GoldenPrograms) {
+    fs::path golden = fs::path(SOURCE_DIR) / "tests/compiler/golden";
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(golden)) {
+        if (entry.path().extension() != ".bas") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        Workspace w;
+        std::string name = entry.path().stem().string();
+        fs::copy_file(entry.path(), w.folder / entry.path().filename());
+        RunBuiltProgram("korvixc", {"--temp", w.temp.string(), "--lang", "EN", (w.folder / entry.path().filename()).string()});
+        auto expected = [&](const char* extension) {
+            return ReadTextFile((golden / (name + extension)).string()).value_or("<missing golden file>");
+        };
+        EXPECT_EQ(ReadTextFile((w.folder / (name + ".t58")).string()).value_or(""), expected(".t58"));
+        EXPECT_EQ(ListingBody(ReadTextFile((w.folder / (name + ".log")).string()).value_or("")), expected(".log"));
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+}
+
+}  // namespace

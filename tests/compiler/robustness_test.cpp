@@ -1,0 +1,100 @@
+#include "compiler/compile_session.h"
+#include "compiler/labels.h"
+#include "tests/compiler/compile_fixture.h"
+#include "tests/compiler/session_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+void ExpectComplete(const CompiledProgram& compiled) {
+    ASSERT_EQ(compiled.result.status, CompileStatus::Compiled);
+    const std::string rule = std::string(60, '=') + "\r\n";
+    ASSERT_GE(compiled.listing.size(), rule.size());
+    EXPECT_EQ(compiled.listing.substr(compiled.listing.size() - rule.size()), rule);
+    EXPECT_NE(compiled.listing.find("Steps     :"), std::string::npos);
+}
+
+TEST(Robustness, EmptyAndOddSources) {
+    for (std::string source : {std::string(), std::string("\r\n\r\n"), std::string("END"), std::string(" "),
+                               std::string("\x00\x01\xFF\r\n10 \x00 END", 13), std::string("10 PRINT \"\xE9\xFF\x81\"\r\n"),
+                               std::string("\n\r\r\n10\t END"), std::string("10 ") + std::string(10000, 'A'),
+                               std::string(10000, ' ') + "x", std::string("10 ") + std::string(10000, '('),
+                               std::string("10 IF ") + std::string(10000, ')') + " THEN 10"}) {
+        SCOPED_TRACE(source.substr(0, 40));
+        ExpectComplete(CompileSource(source));
+    }
+}
+
+TEST(Robustness, HugeNumbersInSleepAndDim) {
+    CompiledProgram compiled = CompileSource(Lines({"10 SLEEP 1E300", "20 DIM A(1E9), C(40000)", "30 SLEEP -3", "40 END"}));
+    ExpectComplete(compiled);
+    EXPECT_EQ(compiled.result.errorCount, 2);  // the SLEEP, and the DIM at its first huge size
+    EXPECT_NE(compiled.listing.find("  20 DIM A(1E9), C(40000)\r\n                P31\r\n"), std::string::npos);
+    EXPECT_EQ(compiled.result.stepCount, 1);  // nothing but R/S: no registers or subroutines for the huge arrays
+}
+
+TEST(Robustness, LongLinesAndManyLines) {
+    std::string source;
+    for (int i = 1; i <= 2000; ++i) source += std::to_string(i) + " REM " + std::string(200, 'x') + "\r\n";
+    ExpectComplete(CompileSource(source));
+}
+
+// The calculator has 47 labels: keys beyond them are errors, not jumps to nowhere.
+TEST(Labels, KeysBeyondThePoolAreReported) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 200; ++i) lines.push_back(std::to_string(i) + " GOTO " + std::to_string(1000 + i));
+    CompiledProgram compiled = CompileSource(Lines(lines));
+    ExpectComplete(compiled);
+    EXPECT_EQ(compiled.result.errorCount, 200 - 47);
+    EXPECT_NE(compiled.listing.find("  48 GOTO 1048\r\n       P43 1048\r\n"), std::string::npos);
+    EXPECT_NE(compiled.program.find("GTO =  \r\n\r\n"), std::string::npos);  // the 47th, then an empty line
+}
+
+TEST(Labels, TheFullKeyTableGivesNoLabel) {
+    SessionFixture f;
+    for (int i = 0; i < kLabelSlotCount; ++i) LabelSlotOf(f.session, "K" + std::to_string(i));
+    EXPECT_EQ(ReferenceLabel(f.session, "GTO", "GOTO NEW "), "");
+    EXPECT_EQ(DefineLabel(f.session, "OTHER:"), "");
+    EXPECT_EQ(f.session.errorCount, 2);
+}
+
+TEST(Labels, KeyLabelsAreNotTakenFromThePool) {
+    SessionFixture f;
+    EXPECT_EQ(ReferenceLabel(f.session, "SBR", "GOSUB B "), "B");
+    EXPECT_EQ(ReferenceLabel(f.session, "GTO", "GOTO B' "), "GTO B'");
+    EXPECT_EQ(ReferenceLabel(f.session, "GTO", "GOTO 100 "), "GTO COS");
+    EXPECT_EQ(ReferenceLabel(f.session, "SBR", "GOSUB 200 "), "SBR SIN");
+    EXPECT_EQ(ReferenceLabel(f.session, "SBR", "GOSUB 100 "), "SBR COS");
+    EXPECT_EQ(ReferenceLabel(f.session, "", "A(n)"), " TAN");
+    EXPECT_EQ(DefineLabel(f.session, "a:"), "LBL a");
+    EXPECT_EQ(f.session.KeyLabelSlots[0], "B");
+    EXPECT_EQ(f.session.KeyLabelSlots[1], "B'");
+    EXPECT_EQ(f.session.KeyLabelSlots[2], "a");
+}
+
+TEST(Registers, DimDeclaresArraysAndStringsFirst) {
+    CompiledProgram compiled = CompileSource(Lines({"10 X = INKEY", "20 DIM A(3), B$", "30 Y = INKEY"}));
+    EXPECT_NE(compiled.listing.find("A(1)         =>  03"), std::string::npos);
+    EXPECT_NE(compiled.listing.find("A(3)         =>  05"), std::string::npos);
+    EXPECT_NE(compiled.listing.find("B$           =>  09"), std::string::npos);
+    EXPECT_NE(compiled.listing.find("X            =>  10"), std::string::npos);
+    EXPECT_NE(compiled.listing.find("Y            =>  11"), std::string::npos);
+    EXPECT_NE(compiled.program.find("KEY STO 10\r\n"), std::string::npos);
+}
+
+TEST(Robustness, RandomBytesNeverBreakTheOutputs) {
+    std::mt19937 random(58);
+    const std::string alphabet = "0123456789 ABCDEFGHIJ$%()+-*/^=,;:\"'\r\nGOTOIFTHENDIMFORNEXTDOLOOPREMPRINT\xE9\x00";
+    for (int round = 0; round < 300; ++round) {
+        std::string source;
+        std::size_t length = random() % 400;
+        for (std::size_t i = 0; i < length; ++i) source += alphabet[random() % alphabet.size()];
+        SCOPED_TRACE(round);
+        ExpectComplete(CompileSource(source));
+    }
+}
+
+}  // namespace
