@@ -2,6 +2,8 @@
 
 #include "common/phrase_table.h"
 #include "compiler/compile_request.h"
+#include "compiler/compile_session.h"
+#include "compiler/expression.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,4 +93,15 @@ std::string CompileAndCheck(const std::string& source) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return failure;
+}
+
+std::string TranslateAndCheck(const std::string& expression) {
+    CompileSession session(NumberedPhrases());
+    std::string keys = TranslateExpression(session, expression);
+    if (keys.find_first_of("\r\n") != std::string::npos) return "the keys of an expression hold a line break";
+    bool holdsText = expression.find('"') != std::string::npos;
+    if (keys.empty() && session.errorCount == 0 && !holdsText) return "an expression gave no keys and no error";
+    if (session.errorCount + session.warningCount > 0 && session.PendingMessage.empty())
+        return "a counted message left no text";
+    return {};
 }

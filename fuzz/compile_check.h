@@ -7,3 +7,8 @@
 // and the program file is the temporary program without its line separators. Returns what is
 // wrong, or the empty text. The folder is removed afterwards.
 std::string CompileAndCheck(const std::string& source);
+
+// Translates one expression in a fresh compilation and checks that a translation that gives
+// nothing has reported an error (a text the printer cannot show, as in «ASC("")», rightly gives
+// nothing). Returns what is wrong, or the empty text.
+std::string TranslateAndCheck(const std::string& expression);

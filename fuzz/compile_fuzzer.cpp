@@ -38,15 +38,32 @@ std::string MutateAsBasic(std::string text, unsigned seed) {
     }
 }
 
+void Check(const std::string& failure) {
+    if (failure.empty()) return;
+    std::fprintf(stderr, "check failed: %s\n", failure.c_str());
+    std::abort();
+}
+
+// Every line, less its line number, also goes straight to the expression translator, which
+// the statements reach only through their own parsing.
+void TranslateEveryLine(const std::string& source) {
+    std::size_t start = 0;
+    for (int lines = 0; start < source.size() && lines < 200; ++lines) {
+        std::size_t end = source.find('\n', start);
+        if (end == std::string::npos) end = source.size();
+        std::string line = source.substr(start, end - start);
+        std::size_t blank = line.find(' ');
+        Check(TranslateAndCheck(blank == std::string::npos ? line : line.substr(blank + 1)));
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string source(reinterpret_cast<const char*>(data), size);
-    std::string failure = CompileAndCheck(source);
-    if (!failure.empty()) {
-        std::fprintf(stderr, "output check failed: %s\n", failure.c_str());
-        std::abort();
-    }
+    Check(CompileAndCheck(source));
+    TranslateEveryLine(source);
     return 0;
 }
 

@@ -20,6 +20,14 @@ TEST(RandomPrograms, EveryOutputFileIsComplete) {
     }
 }
 
+TEST(RandomExpressions, FailuresAreReported) {
+    ProgramGenerator generator(2718);
+    for (int i = 0; i < 20000; ++i) {
+        std::string expression = generator.Expression(5);
+        ASSERT_EQ(TranslateAndCheck(expression), "") << expression;
+    }
+}
+
 TEST(RandomPrograms, SameSeedSameProgram) {
     EXPECT_EQ(ProgramGenerator(7).Program(), ProgramGenerator(7).Program());
     EXPECT_NE(ProgramGenerator(7).Program(), ProgramGenerator(8).Program());
