@@ -297,6 +297,20 @@ std::string TranslateExpression(CompileSession& session, const std::string& text
     return ExpressionTranslator(session, remainder).Run().value_or(std::string());
 }
 
+std::optional<std::string> TranslateOperand(CompileSession& session, const std::string& text) {
+    int errorsBefore = session.errorCount;
+    std::string keys = TranslateExpression(session, text);
+    if (session.errorCount != errorsBefore) return std::nullopt;
+    return keys;
+}
+
+std::optional<std::string> RecalledRegister(const std::string& keys) {
+    if (!StartsWith(keys, "RCL ")) return std::nullopt;
+    std::string reg = keys.substr(4);
+    if (reg.empty() || reg.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return reg;
+}
+
 std::string EncodeText(const std::string& text) {
     std::string upper = Upper(text);
     if (StartsWith(upper, "\"")) upper.erase(0, 1);

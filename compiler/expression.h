@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 struct CompileSession;
@@ -9,6 +10,13 @@ std::string TranslateExpression(CompileSession& session, const std::string& text
 
 // Text -> printer codes: " d d" for each character the printer has (one quote at each end dropped).
 std::string EncodeText(const std::string& text);
+
+// Keys of an operand, or nullopt when the translator reported an error: its message then stands
+// and the statement counts that one error only.
+std::optional<std::string> TranslateOperand(CompileSession& session, const std::string& text);
+
+// Register number of a plain variable recall "RCL nn", or nullopt for any other keys.
+std::optional<std::string> RecalledRegister(const std::string& keys);
 
 // Keys of a number: one word a character; "E" becomes "EE" inside parentheses, signs become "+/-".
 std::string NumberKeys(const std::string& number);

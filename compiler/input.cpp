@@ -1,5 +1,162 @@
 #include "compiler/input.h"
 
+#include "compiler/basic_text.h"
 #include "compiler/compile_session.h"
+#include "compiler/instruction_text.h"
+#include "compiler/labels.h"
+#include "compiler/messages.h"
+#include "compiler/print_items.h"
+#include "compiler/print_text.h"
 
-std::string CompileInput(CompileSession&, const std::string&) { return {}; }
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kMessageBlanks = 7;
+constexpr std::size_t kPieceWidth = 5;
+constexpr std::size_t kShortPromptWidth = 10;
+
+using Keys = std::optional<std::string>;
+
+Keys Reject(CompileSession& session, int phrase) {
+    session.ReportError(kMessageBlanks, phrase);
+    return std::nullopt;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+// Where the display goes after the stop: a variable's register, or an element with a variable
+// index, whose address is set up before the stop because working it out would clear the display.
+struct Store {
+    std::string setUp;  // keys ahead of the prompt, or empty
+    std::string keys;   // "STO rr" or "ST* 00"
+};
+
+std::optional<Store> TargetStore(CompileSession& session, const std::string& target) {
+    Keys recall = TranslateItem(session, target);
+    if (!recall) return std::nullopt;
+    long reg = RecalledRegisterNumber(*recall);
+    if (reg >= 0) return Store{{}, "STO " + TwoDigitNumber(reg)};
+    const std::string indirect = " RC* 00";
+    std::size_t call = recall->find(" SBR ");
+    bool element = StartsWith(*recall, "RCL ") && EndsWith(*recall, indirect) && call != std::string::npos &&
+                   call + 5 < recall->size() - indirect.size();
+    if (element) return Store{recall->substr(0, recall->size() - indirect.size()), "ST* 00"};
+    // An expression or a number has no register to take the input.
+    Reject(session, kPhraseSyntax);
+    return std::nullopt;
+}
+
+// Codes of a long prompt, five characters to a field, blanks encoded, printed a line at a time.
+std::string LongPrompt(const std::string& text, const std::string& stop) {
+    std::string out = "// " + text + kCrLf + "HIR 00 OP 00 " + kCrLf;
+    int field = 0;
+    for (std::size_t at = 0; at < text.size(); at += kPieceWidth) {
+        ++field;
+        out += PrinterCodes(PadRight(text.substr(at, kPieceWidth), kPieceWidth)) + " OP 0" + std::to_string(field) + kCrLf;
+        if (field == 4) {
+            out += "OP 05 HIR 10 ";
+            if (at + kPieceWidth < text.size()) out += std::string("HIR 00 OP 00 ") + kCrLf;
+            field = 0;
+        }
+    }
+    return out + (field > 0 ? "OP 05 HIR 10 " : "") + stop + kCrLf;
+}
+
+std::string ShortPrompt(const std::string& text, const std::string& stop) {
+    if (text.empty()) return std::string("OP 00") + kCrLf + "OP 55 " + stop + kCrLf;
+    std::string padded = PadRight(text, text.size() <= kPieceWidth ? kPieceWidth : kShortPromptWidth);
+    std::string out = "OP 00 " + PrinterCodes(padded.substr(0, kPieceWidth)) + " OP 03" + kCrLf;
+    if (padded.size() > kPieceWidth) out += PrinterCodes(padded.substr(kPieceWidth)) + " OP 04" + kCrLf;
+    return out + "OP 55 " + stop + kCrLf;
+}
+
+// A variable prompt prints its register as codes: all of a string that DIM declared fits.
+Keys VariablePrompt(CompileSession& session, const std::string& prompt, const std::string& stop) {
+    Keys recall = TranslateItem(session, prompt);
+    if (!recall) return std::nullopt;
+    std::string out = "OP 00 OP 00 " + *recall + " OP 03";
+    long reg = RecalledRegisterNumber(*recall);
+    const RegisterTable& regs = session.Regs;
+    if (reg >= 0 && static_cast<std::size_t>(reg) + 1 < regs.size() && regs[static_cast<std::size_t>(reg) + 1] == prompt)
+        out += " RCL " + TwoDigitNumber(reg + 1) + " OP 04";
+    return CollapseBlanks(out + " OP 55 " + stop) + kCrLf;
+}
+
+// "A:" or "B':" in front of the target: the key that resumes the program is defined as a label.
+// Returns the stop keys and leaves the target without its label.
+Keys EntryKeyStop(CompileSession& session, std::string& target) {
+    std::size_t colon = target.find(':');
+    if (colon == std::string::npos) return std::string("R/S");
+    std::string label = target.substr(0, colon);
+    if (!IsKeyLabel(label)) return Reject(session, kPhraseSyntax);
+    if (DefineLabel(session, label + ":") == "ERR") return std::nullopt;
+    target = target.substr(colon + 1);
+    return "R/S LBL " + label;
+}
+
+Keys CompileList(CompileSession& session, const std::string& text) {
+    std::vector<std::string> lines;
+    int position = 0;
+    for (const std::string& part : SplitOutsideQuotes(text, ',')) {
+        std::string target = Trim(part);
+        if (target.empty()) break;
+        if (Contains(target, "\"")) return Reject(session, kPhraseInputWithoutOperands);
+        std::optional<Store> store = TargetStore(session, target);
+        if (!store) return std::nullopt;
+        std::string prompt = PrinterCodes(std::to_string(++position) + " ?");
+        std::string line = "OP 00 " + prompt + " OP 03 OP 55 R/S " + store->keys;
+        lines.push_back(store->setUp.empty() ? line : store->setUp + " " + line);
+    }
+    // A list that starts with an empty part names nothing to read.
+    if (lines.empty()) return Reject(session, kPhraseInputWithoutOperands);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? kCrLf : "") + lines[i];
+    return out;
+}
+
+Keys CompileInputText(CompileSession& session, std::string text) {
+    if (Trim(text).empty()) return Reject(session, kPhraseInputWithoutOperands);
+    if (CountOutsideQuotes(text, ',') >= 2) return CompileList(session, text);
+    text = ReplaceOutsideQuotes(text, ',', ';');
+
+    std::size_t separator = FindOutsideQuotes(text, ';');
+    bool hasPrompt = separator != std::string::npos;
+    std::string prompt;
+    std::string target = text;
+    if (hasPrompt) {
+        prompt = Trim(text.substr(0, separator));
+        target = TrimLeft(text.substr(separator + 1));
+    } else if (Contains(text, "\"")) {
+        return Reject(session, kPhraseInputWithoutOperands);
+    }
+
+    Keys stop = EntryKeyStop(session, target);
+    if (!stop) return std::nullopt;
+
+    Keys promptKeys;
+    if (!hasPrompt) {
+        promptKeys = *stop + kCrLf;
+    } else if (StartsWith(prompt, "\"")) {
+        std::string literal = LiteralText(prompt);
+        promptKeys = literal.size() <= kShortPromptWidth ? ShortPrompt(literal, *stop) : LongPrompt(literal, *stop);
+    } else {
+        promptKeys = VariablePrompt(session, prompt, *stop);
+    }
+    if (!promptKeys) return std::nullopt;
+
+    if (hasPrompt && Contains(target, "\"")) return Reject(session, kPhraseInputWithoutOperands);
+    std::optional<Store> store = TargetStore(session, target);
+    if (!store) return std::nullopt;
+    std::string setUp = store->setUp.empty() ? std::string() : store->setUp + kCrLf;
+    return setUp + *promptKeys + store->keys;
+}
+
+}  // namespace
+
+std::string CompileInput(CompileSession& session, const std::string& statement) {
+    return CompileInputText(session, From(statement, 7)).value_or(std::string());
+}

@@ -68,6 +68,11 @@ bool KeyLabelInUse(const CompileSession& session, const std::string& key) {
 // The pool label of a key, allocating its slot. The calculator has 47 labels: a key beyond them
 // would jump nowhere, so it is reported instead of generating wrong code.
 std::optional<std::string> LabelForKey(CompileSession& session, const std::string& key) {
+    // An empty key would leave its slot empty, so the next key would get the same label.
+    if (Trim(key).empty()) {
+        session.ReportError(7, kPhraseStatementSyntax);
+        return std::nullopt;
+    }
     int slot = LabelSlotOf(session, key);
     std::optional<std::string> label = PoolLabel(slot);
     if (!label) session.ReportError(7, kPhraseTooManyLabels, " " + Trim(key));

@@ -42,17 +42,14 @@ void CompileInkey(CompileSession& session, CompileOutput& output, const std::str
         DriverMessage(session, output, "   ", kPhraseMalformed);
         return;
     }
-    int errorsBefore = session.errorCount;
-    std::string recall = TranslateExpression(session, variable);
-    if (session.errorCount != errorsBefore) return;  // the translator left its message
-    std::string reg = Trim(From(recall, 4));
-    bool plainRecall = StartsWith(recall, "RCL ") && !reg.empty() &&
-                       reg.find_first_not_of("0123456789") == std::string::npos;
-    if (!plainRecall) {
+    std::optional<std::string> recall = TranslateOperand(session, variable);
+    if (!recall) return;  // the translator left its message
+    std::optional<std::string> reg = RecalledRegister(*recall);
+    if (!reg) {
         DriverMessage(session, output, "   ", kPhraseMalformed);
         return;
     }
-    EmitText(session, output, "KEY STO " + reg);
+    EmitText(session, output, "KEY STO " + *reg);
 }
 
 void CompileLine(CompileSession& session, CompileOutput& output, const std::string& line) {

@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Keywords are recognised in any case in both passes, so the target line gets its label.
         DriverCase{"LowerCaseJump", {"10 goto 30", "30 END"}, Lines({"", "GTO COS", "LBL COS", "R/S"}),
                    Lines({"  10 goto 30", "  30 END"})},
+        // A jump or label without a name is refused: it would share its label with the next key.
+        DriverCase{"EmptyTargets", {"10 GOTO", "20 : CLS", "30 GOTO 10"}, Lines({"", "LBL COS", "", "", "GTO COS"}),
+                   Lines({"  10 GOTO", "       P31", "  20 : CLS", "       P31", "  30 GOTO 10"}), 2},
         DriverCase{"PassOneStopsAtALineWithoutBlank", {"10 GOTO 30", "20END", "30 GOTO 40", "40 END"},
                    Lines({"", "GTO COS", "LBL COS", "GTO SIN", "R/S"}),
                    Lines({"  10 GOTO 30", "  20END", "  P23", "  30 GOTO 40", "  40 END"}), 1}));
@@ -94,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"NextWithoutFor", {"10 NEXT"}, Lines({""}), Lines({"  10 NEXT", "   P29"}), 1},
         DriverCase{"LoopWithoutDo", {"10 LOOP", "20 WEND"}, Lines({""}),
                    Lines({"  10 LOOP", "   P26", "  20 WEND", "   P38"}), 2},
-        DriverCase{"NextAfterDo", {"10 DO", "20 NEXT", "30 LOOP"}, Lines({"", "", ""}),
-                   Lines({"  10 DO", "  20 NEXT", "   P28", "  30 LOOP"}), 1}));
+        DriverCase{"NextAfterDo", {"10 DO WHILE X < 1", "20 NEXT", "30 LOOP"},
+                   Lines({"", "LBL COS", "1 X:T RCL 03 INV GE COS"}),
+                   Lines({"  10 DO WHILE X < 1", "  20 NEXT", "   P28", "  30 LOOP"}), 1}));
 
 TEST(DriverFiles, TemporaryProgramOfEndHasThreeLines) {
     CompiledProgram compiled = CompileSource(Lines({"10 END"}));
@@ -119,7 +123,7 @@ TEST(DriverFiles, ArrayAndStringPrologue) {
 }
 
 TEST(DriverFiles, EndOfSourceInsideLoops) {
-    CompiledProgram compiled = CompileSource(Lines({"10 FOR I = 1 TO 3", "20 DO"}));
+    CompiledProgram compiled = CompileSource(Lines({"10 FOR I = 1 TO 3", "20 DO WHILE I < 3"}));
     std::string body = EchoAndMessages(compiled.listing);
     EXPECT_EQ(body.substr(body.size() - 10), "P17\r\nP18\r\n");
     EXPECT_EQ(compiled.result.errorCount, 2);

@@ -1,0 +1,88 @@
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/control_flow.h"
+#include "compiler/expression.h"
+#include "compiler/labels.h"
+#include "compiler/messages.h"
+
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+// A FOR that cannot be compiled still gets an entry, so that its NEXT closes it with an empty
+// line instead of taking the closing text of an enclosing loop.
+std::string Refuse(CompileSession& session, int phrase = -1) {
+    if (phrase >= 0) session.ReportError(7, phrase);
+    session.ForNext.emplace_back();
+    return {};
+}
+
+// The loop's label key: the line after the FOR's own (line numbers are whole 16-bit numbers).
+std::string LoopKey(const std::string& currentLine) {
+    return std::to_string(SixteenBitValue(currentLine).value_or(0) + 1);
+}
+
+// The register number of a plain variable's recall "RCL nn"; empty for anything else.
+std::string RegisterOf(const std::string& recall) {
+    if (!StartsWith(recall, "RCL ")) return {};
+    std::string reg = recall.substr(4);
+    if (reg.empty() || reg.find_first_not_of("0123456789") != npos) return {};
+    return reg;
+}
+
+}  // namespace
+
+std::string CompileFor(CompileSession& session, const std::string& currentLine, const std::string& statement) {
+    std::string rest = From(statement, 5);
+    std::size_t to = rest.find(" TO ");
+    if (to == npos) return Refuse(session, kPhraseMissingEquals);
+    std::string head = rest.substr(0, to);
+    std::size_t equals = head.find('=');
+    if (equals == npos) return Refuse(session, kPhraseMissingEquals);
+    std::string variable = Trim(head.substr(0, equals));
+    std::string start = Trim(head.substr(equals + 1));
+    std::string limit = rest.substr(to + 4);
+    std::string step = "1";
+    bool countsDown = false;
+    std::size_t stepAt = limit.find(" STEP ");
+    if (stepAt != npos) {
+        step = Trim(limit.substr(stepAt + 6));
+        limit = limit.substr(0, stepAt);
+        if (StartsWith(step, "-")) {
+            step.erase(0, 1);
+            countsDown = true;
+        }
+    }
+
+    std::string label = Trim(ReferenceLabel(session, "", LoopKey(currentLine)));
+    if (label.empty()) return Refuse(session);  // no label left; ReferenceLabel said so
+
+    // The loop counts in the variable's register: anything else (a number, an element with a
+    // variable index) would make the keys store and test nothing sensible.
+    if (variable.empty()) return Refuse(session, kPhraseStatementSyntax);
+    int errorsBefore = session.errorCount;
+    std::string reg = RegisterOf(TranslateExpression(session, variable));
+    if (reg.empty()) return Refuse(session, session.errorCount == errorsBefore ? kPhraseStatementSyntax : -1);
+
+    std::string startKeys = TranslateExpression(session, start);
+    std::string next;
+    if (countsDown && limit == "1" && step == "1") {
+        next = " DSZ " + reg + " " + label;
+    } else {
+        std::string limitKeys = TranslateExpression(session, Trim(limit));
+        std::string stepKeys = TranslateExpression(session, step);
+        if (countsDown)
+            next = " " + stepKeys + " INV SUM " + reg + " " + limitKeys + " X/T  RCL " + reg + " GE " + label;
+        else
+            next = " " + stepKeys + " SUM " + reg + " RCL " + reg + " X/T " + limitKeys + " GE " + label;
+    }
+    session.ForNext.push_back(next);
+    return " " + startKeys + " STO " + reg + " LBL " + label;
+}
+
+std::string CloseFor(CompileSession& session) {
+    if (session.ForNext.empty()) return " ";
+    std::string text = " " + session.ForNext.back();
+    session.ForNext.pop_back();
+    return text;
+}

@@ -1,0 +1,112 @@
+#include "compiler/print_text.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/expression.h"
+#include "compiler/instruction_text.h"
+
+namespace {
+
+constexpr std::size_t kPieceWidth = 5;
+constexpr int kPiecesPerLine = 4;
+
+bool IsBlankText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+}  // namespace
+
+std::string PrinterCodes(const std::string& text) { return TrimLeft(EncodeText(text)); }
+
+std::string LiteralText(const std::string& item) {
+    std::string text = item;
+    if (StartsWith(text, "\"")) text.erase(0, 1);
+    if (EndsWith(text, "\"")) text.pop_back();
+    return text;
+}
+
+std::string TextPieces(const std::string& text, const std::string& printKey) {
+    std::vector<std::string> lines;
+    std::string previous;
+    int field = 0;
+    for (std::size_t at = 0; at < text.size(); at += kPieceWidth) {
+        std::string piece = PadRight(text.substr(at, kPieceWidth), kPieceWidth);
+        if (field == 0) lines.push_back("HIR 00 OP 00 ");
+        ++field;
+        std::string fieldKey = "OP 0" + std::to_string(field);
+        if (IsBlankText(piece)) {
+            // a blank piece loads nothing: the cleared line is already blank there
+        } else if (piece == previous) {
+            lines.push_back(fieldKey);  // the display still holds these codes
+        } else {
+            lines.push_back(PrinterCodes(TrimLeft(piece)) + " " + fieldKey);
+        }
+        previous = piece;
+        if (field == kPiecesPerLine) {
+            lines.push_back(printKey);
+            field = 0;
+        }
+    }
+    if (field > 0) lines.push_back(printKey);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? kCrLf : "") + lines[i];
+    return out;
+}
+
+std::string ShortText(const std::string& text) {
+    std::string out = std::string(" OP 00 ") + kCrLf;
+    std::string head = TrimLeft(text.substr(0, kPieceWidth));
+    if (!head.empty()) out += PrinterCodes(head) + " OP 03" + kCrLf;
+    if (text.size() > kPieceWidth) {
+        std::string tail = TrimLeft(PadRight(text.substr(kPieceWidth), kPieceWidth));
+        if (!tail.empty()) out += PrinterCodes(tail) + " OP 04" + kCrLf;
+    }
+    return out + "OP 55";
+}
+
+std::string ReplaceOutsideQuotes(const std::string& text, char from, char to) {
+    std::string out = text;
+    bool quoted = false;
+    for (char& c : out) {
+        if (c == '"') quoted = !quoted;
+        if (c == from && !quoted) c = to;
+    }
+    return out;
+}
+
+std::size_t CountOutsideQuotes(const std::string& text, char c) {
+    std::size_t count = 0;
+    bool quoted = false;
+    for (char t : text) {
+        if (t == '"') quoted = !quoted;
+        if (t == c && !quoted) ++count;
+    }
+    return count;
+}
+
+std::size_t FindOutsideQuotes(const std::string& text, char c) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (text[i] == c && !quoted) return i;
+    }
+    return std::string::npos;
+}
+
+std::vector<std::string> SplitOutsideQuotes(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string rest = text;
+    for (std::size_t at; (at = FindOutsideQuotes(rest, separator)) != std::string::npos;) {
+        parts.push_back(rest.substr(0, at));
+        rest.erase(0, at + 1);
+    }
+    parts.push_back(rest);
+    return parts;
+}
+
+long RecalledRegisterNumber(const std::string& translation) {
+    std::optional<std::string> reg = RecalledRegister(translation);
+    if (!reg || reg->size() > 9) return -1;
+    return std::stol(*reg);
+}

@@ -1,0 +1,58 @@
+#include "compiler/print_using.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+
+namespace {
+
+// The calculator fixes at most nine decimals.
+constexpr int kMaxFixDigits = 9;
+
+// The quoted format of a declaration line, or nullopt when no declaration has that line number.
+std::optional<std::string> DeclaredFormat(const CompileSession& session, const std::string& line) {
+    std::string key = line + " ";
+    for (const std::string& entry : session.Using)
+        if (StartsWith(entry, key)) return "\"" + entry.substr(key.size()) + "\"";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FormatKeys(const std::string& raw) {
+    std::string format = raw;
+    std::string keys;
+    if (EndsWith(format, "^^^")) {
+        format.erase(format.size() - 3);
+        keys = " ENG";
+    }
+    std::size_t point = std::string::npos;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '.') {
+            if (point != std::string::npos) return std::nullopt;
+            point = i;
+        } else if (format[i] != '#') {
+            return std::nullopt;
+        }
+    }
+    if (point != std::string::npos) {
+        int decimals = static_cast<int>(format.size() - point - 1);
+        if (decimals <= kMaxFixDigits) keys += " FIX " + std::to_string(decimals);
+    }
+    return keys;
+}
+
+std::optional<UsingFormat> ReadUsingFormat(const CompileSession& session, const std::string& text) {
+    std::string rest = text;
+    if (!StartsWith(rest, "\"")) {
+        std::size_t comma = rest.find(',');
+        std::optional<std::string> declared = DeclaredFormat(session, Trim(rest.substr(0, comma)));
+        if (!declared) return std::nullopt;
+        rest = *declared + (comma == std::string::npos ? std::string() : rest.substr(comma));
+    }
+    std::size_t comma = rest.find(',', 1);
+    std::string format = Trim(rest.substr(0, comma));
+    if (format.size() < 2 || !EndsWith(format, "\"")) return std::nullopt;
+    std::optional<std::string> keys = FormatKeys(format.substr(1, format.size() - 2));
+    if (!keys) return std::nullopt;
+    return UsingFormat{*keys, comma == std::string::npos ? std::string() : rest.substr(comma + 1)};
+}

@@ -1,0 +1,9 @@
+10 REM SINE - A SINE CURVE PLOTTED ON THE PRINTER
+20 SET DEG
+30 PRINT "==================="
+40 FOR X = 0 TO 360 STEP 30
+50 LET Y = 10 + 9 * SIN(X)
+60 PRINT TAB(Y); "*"
+70 NEXT
+80 PRINT "==================="
+90 END
