@@ -1,9 +1,30 @@
 #include "common/language.h"
 
 #include "common/phrase_table.h"
+#include "common/program_directory.h"
+#include "common/settings_store.h"
 
-std::string KorvixLanguageCode() { return "FR"; }
+namespace {
+constexpr const char* kLanguageSection = "Parametres";
+constexpr const char* kLanguageKey = "Langue";
+}  // namespace
+
+std::string LanguageCode(const SettingsStore& store) {
+    return NormaliseLanguageCode(store.ReadSetting(store.LocateSettings(), kLanguageSection, kLanguageKey));
+}
+
+void WriteLanguageCode(const SettingsStore& store, const std::string& code) {
+    store.WriteSetting(kLanguageSection, kLanguageKey, NormaliseLanguageCode(code), store.LocateSettings());
+}
+
+std::string KorvixLanguageCode() { return LanguageCode(SettingsStore(KorvixProfile(), ProgramDirectory())); }
+
+std::string VelmoraLanguageCode() { return LanguageCode(SettingsStore(VelmoraProfile(), ProgramDirectory())); }
 
 bool LoadKorvixPhrases(PhraseTable& phrases, const std::string& folder, const std::string& code) {
     return phrases.LoadFile(LanguageFilePath(folder, kKorvixLanguagePrefix, NormaliseLanguageCode(code)));
+}
+
+bool LoadVelmoraPhrases(PhraseTable& phrases, const std::string& folder, const std::string& code) {
+    return phrases.LoadFile(LanguageFilePath(folder, kVelmoraLanguagePrefix, NormaliseLanguageCode(code)));
 }

@@ -2,14 +2,23 @@
 #include <string>
 
 class PhraseTable;
+class SettingsStore;
 
 // Prefixes of the two programs' language files: folder + prefix + code + ".lan".
 inline constexpr const char* kKorvixLanguagePrefix = "KORVIX";
 inline constexpr const char* kVelmoraLanguagePrefix = "Velmor";
 
-// Korvix's language code from its settings ("Langue" in "Parametres"); "FR" when blank.
-std::string KorvixLanguageCode();
+// A program's language code from its settings ("Langue" in "Parametres", where the store finds
+// its settings): two characters, "FR" when blank.
+std::string LanguageCode(const SettingsStore& store);
+// Stores the code, cut or padded to two characters, where the store finds its settings.
+void WriteLanguageCode(const SettingsStore& store, const std::string& code);
 
-// Fills the table from Korvix's language file of that code in the folder (found without regard
-// to case). Returns false when the file cannot be read; the table then holds nothing.
+// The codes of Korvix and Velmora, with the program directory of the running executable.
+std::string KorvixLanguageCode();
+std::string VelmoraLanguageCode();
+
+// Fills the table from the program's language file of that code in the folder (found without
+// regard to case). Returns false when the file cannot be read; the table then holds nothing.
 bool LoadKorvixPhrases(PhraseTable& phrases, const std::string& folder, const std::string& code);
+bool LoadVelmoraPhrases(PhraseTable& phrases, const std::string& folder, const std::string& code);

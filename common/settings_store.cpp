@@ -1,8 +1,117 @@
 #include "common/settings_store.h"
 
-#include <fstream>
+#include "common/platform/atomic_file.h"
+#include "common/platform/clock.h"
+#include "common/platform/environment.h"
+#include "common/platform/file_names.h"
+#include "common/platform/file_ops.h"
+#include "common/platform/ini_file.h"
+#include "common/platform/process.h"
+#include "common/platform/program_names.h"
+#include "common/platform/registry.h"
 
-// Placeholder until the store lands: every read is empty and writes are dropped.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+// Buffers of the registry calls: values are queried into 255 bytes, names enumerate into 255
+// characters.
+constexpr std::size_t kValueBufferBytes = 255;
+constexpr std::size_t kNameBufferChars = 255;
+
+constexpr const char* kProgramsSection = "Programmes";
+constexpr const char* kLastKeyValue = "LastKey";
+
+std::string TrimSpaces(const std::string& text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string UpToNul(const std::string& data) { return data.substr(0, data.find('\0')); }
+
+std::string TwoDigits(int n) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    return digits;
+}
+
+// The local date and time as "yyyymmdd" followed by "hhmmss".
+std::string TimeStamp() {
+    LocalDateTime now = LocalNow();
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", now.year);
+    return year + TwoDigits(now.month) + TwoDigits(now.day) + TwoDigits(now.hour) + TwoDigits(now.minute) +
+           TwoDigits(now.second);
+}
+
+bool SetTextValue(const std::string& keyPath, const std::string& name, const std::string& value) {
+    std::optional<RegistryKey> key = RegistryKey::CurrentUser().CreateSubKey(keyPath);
+    return key && key->SetValue(name, kRegSz, value + '\0');
+}
+
+// The registry tree of a program as INI text: each section, its text values, then a line with
+// one blank. A name or data too long for its buffer ends the listing of that level.
+std::string RegistryTreeAsIni(const std::string& baseKey) {
+    std::string text;
+    std::optional<RegistryKey> base = RegistryKey::CurrentUser().OpenSubKey(baseKey);
+    if (!base) return text;
+    std::string section;
+    for (std::size_t i = 0; base->EnumKey(i, kNameBufferChars, section) == RegistryStatus::Success; ++i) {
+        text += "[" + section + "]\r\n";
+        if (std::optional<RegistryKey> key = base->OpenSubKey(section)) {
+            RegistryValue value;
+            for (std::size_t j = 0; key->EnumValue(j, kNameBufferChars, kValueBufferBytes, value) == RegistryStatus::Success;
+                 ++j) {
+                if (value.type == kRegSz) text += value.name + "=" + UpToNul(value.data) + "\r\n";
+            }
+        }
+        text += " \r\n";
+    }
+    return text;
+}
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+std::string TrimBlanksAndTabs(const std::string& text) {
+    std::size_t first = 0, last = text.size();
+    while (first < last && IsBlankOrTab(text[first])) ++first;
+    while (last > first && IsBlankOrTab(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+// The fields of an INI file as the import reads them: a field ends at a line end or a comma;
+// one that starts with a double quote is taken up to the next one, without them.
+std::vector<std::string> ImportFields(const std::string& text) {
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlankOrTab(text[i])) ++i;
+        std::string field;
+        if (i < text.size() && text[i] == '"') {
+            std::size_t close = text.find('"', i + 1);
+            if (close == std::string::npos) close = text.size();
+            field = text.substr(i + 1, close - i - 1);
+            i = std::min(close + 1, text.size());
+            while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
+        } else {
+            std::size_t stop = text.find_first_of(",\r\n", i);
+            if (stop == std::string::npos) stop = text.size();
+            field = TrimBlanksAndTabs(text.substr(i, stop - i));
+            i = stop;
+        }
+        fields.push_back(field);
+        if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (i < text.size()) ++i;
+    }
+    return fields;
+}
+
+}  // namespace
 
 const SettingsProfile& VelmoraProfile() {
     static const SettingsProfile profile{"Velmora.ini",
@@ -27,14 +136,115 @@ const SettingsProfile& KorvixProfile() {
 SettingsStore::SettingsStore(const SettingsProfile& profile, std::string programDirectory)
     : profile_(profile), programDirectory_(std::move(programDirectory)) {}
 
-std::string SettingsStore::LocateSettings() const { return kRegistryLocation; }
-std::string SettingsStore::ReadSetting(const std::string&, const std::string&, const std::string&) const { return {}; }
-void SettingsStore::WriteSetting(const std::string&, const std::string&, const std::string&, const std::string&) const {}
-bool SettingsStore::ExportRegistrySettings(const std::string&) const { return false; }
-bool SettingsStore::ImportIniSettings() const { return false; }
-bool SettingsStore::MoveSettings(const std::string&, SettingsPlace) const { return false; }
-bool SettingsStore::BackupSettings() const { return false; }
-void SettingsStore::OpenRegistryEditor() const {}
-SettingsPlace SettingsStore::PlaceOf(const std::string&) const { return SettingsPlace::Registry; }
+std::string SettingsStore::LocalIniPath() const { return JoinPath(programDirectory_, profile_.iniFileName); }
 
-bool FileExists(const std::string& path) { return static_cast<bool>(std::ifstream(path, std::ios::binary)); }
+std::string SettingsStore::WindowsIniPath() const { return JoinPath(WindowsDirectory(), profile_.iniFileName); }
+
+std::string SettingsStore::BackupPath() const {
+    return JoinPath(programDirectory_, profile_.backupStem + TimeStamp() + ".ini");
+}
+
+std::string SettingsStore::LocateSettings() const {
+    if (FileExists(LocalIniPath())) return LocalIniPath();
+    if (FileExists(WindowsIniPath())) return profile_.iniFileName;
+    return kRegistryLocation;
+}
+
+SettingsPlace SettingsStore::PlaceOf(const std::string& location) const {
+    if (location == kRegistryLocation) return SettingsPlace::Registry;
+    if (location == profile_.iniFileName) return SettingsPlace::WindowsIni;
+    return SettingsPlace::LocalIni;
+}
+
+std::string SettingsStore::ReadSetting(const std::string& location, const std::string& section,
+                                       const std::string& key) const {
+    if (location != kRegistryLocation) return TrimSpaces(ReadProfileString(section, key, "", location));
+    std::optional<RegistryKey> registryKey = RegistryKey::CurrentUser().OpenSubKey(profile_.registryBaseKey + section);
+    RegistryValue value;
+    if (!registryKey || registryKey->QueryValue(key, kValueBufferBytes, value) != RegistryStatus::Success) return {};
+    return TrimSpaces(UpToNul(value.data));
+}
+
+void SettingsStore::WriteSetting(const std::string& section, const std::string& key, const std::string& value,
+                                 const std::string& location) const {
+    if (location == kRegistryLocation)
+        SetTextValue(profile_.registryBaseKey + section, key, value);
+    else
+        WriteProfileString(section, key, value, location);
+}
+
+bool SettingsStore::ExportRegistrySettings(const std::string& target) const {
+    std::string workFile = JoinPath(TempDirectory(), profile_.exportWorkFile);
+    DeleteFile(workFile);
+    // Whatever else stands under the work file's name is never copied into the settings.
+    if (!WriteNewFile(workFile, RegistryTreeAsIni(profile_.registryBaseKey))) return false;
+    std::string path = target == "1" ? LocalIniPath() : target == "2" ? WindowsIniPath() : BackupPath();
+    bool copied = CopyFileReplacing(workFile, path);
+    DeleteFile(workFile);
+    return copied;
+}
+
+bool SettingsStore::ImportIniSettings() const {
+    std::string source = LocateSettings();
+    if (source == kRegistryLocation) return false;
+    if (source == profile_.iniFileName) source = WindowsIniPath();
+    std::optional<std::string> text = ReadWholeFile(source);
+    // A file that could not be read keeps its name and stays the settings in use.
+    if (!text) return false;
+
+    bool allStored = true;
+    std::string section;
+    for (const std::string& field : ImportFields(*text)) {
+        if (field.find('[') != std::string::npos) section = field.size() >= 2 ? field.substr(1, field.size() - 2) : "";
+        std::size_t equals = field.find('=');
+        if (equals == std::string::npos) continue;
+        // Blanks around the key are the INI file's layout, not part of the name it reads under.
+        std::string key = TrimBlanksAndTabs(field.substr(0, equals));
+        allStored = SetTextValue(profile_.registryBaseKey + section, key, field.substr(equals + 1)) && allStored;
+    }
+    // Retiring the file after a failed registry write would strand the settings that missed it.
+    if (!allStored) return false;
+    std::string retired = source.substr(0, source.size() >= 3 ? source.size() - 3 : 0) + "sav";
+    DeleteFile(retired);
+    return RenameFile(source, retired);
+}
+
+bool SettingsStore::MoveSettings(const std::string& oldLocation, SettingsPlace newPlace) const {
+    SettingsPlace oldPlace = PlaceOf(oldLocation);
+    if (oldPlace == newPlace) return true;
+    if (oldPlace == SettingsPlace::Registry)
+        return ExportRegistrySettings(newPlace == SettingsPlace::LocalIni ? "1" : "2");
+    if (newPlace == SettingsPlace::Registry) return ImportIniSettings() && LocateSettings() == kRegistryLocation;
+    std::string from = oldPlace == SettingsPlace::LocalIni ? LocalIniPath() : WindowsIniPath();
+    std::string to = oldPlace == SettingsPlace::LocalIni ? WindowsIniPath() : LocalIniPath();
+    // The source goes only once the copy stands complete.
+    if (!CopyFileReplacing(from, to)) return false;
+    return DeleteFile(from);
+}
+
+bool SettingsStore::BackupSettings() const {
+    std::string location = LocateSettings();
+    switch (PlaceOf(location)) {
+    case SettingsPlace::LocalIni: return CopyFileReplacing(LocalIniPath(), BackupPath());
+    case SettingsPlace::WindowsIni: return CopyFileReplacing(WindowsIniPath(), BackupPath());
+    case SettingsPlace::Registry: return ExportRegistrySettings("3");
+    }
+    return false;
+}
+
+void SettingsStore::OpenRegistryEditor() const {
+    SetTextValue(kRegistryEditorKey, kLastKeyValue, profile_.registryLastKey);
+    std::string location = LocateSettings();
+    std::string command = ReadSetting(location, kProgramsSection, profile_.registryEditorKey);
+    if (command.empty()) command = JoinPath(WindowsDirectory(), "regedit.exe");
+    StartProgram(command);
+    WriteSetting(kProgramsSection, profile_.registryEditorKey, command, location);
+}
+
+bool FileExists(const std::string& path) {
+    // A folder opens for reading here, but it is no file.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in);
+}

@@ -50,6 +50,11 @@ public:
     const std::string& programDirectory() const { return programDirectory_; }
 
 private:
+    std::string LocalIniPath() const;
+    std::string WindowsIniPath() const;
+    // Program directory + stem + local date "yyyymmdd" and time "hhmmss" + ".ini".
+    std::string BackupPath() const;
+
     const SettingsProfile& profile_;
     std::string programDirectory_;
 };

@@ -122,6 +122,19 @@ std::optional<int> SixteenBitValue(std::string_view text) {
     return static_cast<int>(rounded);
 }
 
+std::vector<std::string> SplitAtCommas(std::string_view text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        items.push_back(Trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (items.back().empty()) items.pop_back();
+    return items;
+}
+
 std::string TwoDigitNumber(long value) {
     if (value >= 0 && value < 10) return "0" + std::to_string(value);
     return std::to_string(value);

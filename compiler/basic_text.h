@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text helpers over cp1252 bytes, as the compiler reads its sources.
 
@@ -35,6 +36,9 @@ double RoundHalfEven(double value);
 
 // A numeric text rounded to a whole number when it lies in the 16-bit range, else nullopt.
 std::optional<int> SixteenBitValue(std::string_view text);
+
+// The trimmed pieces between commas; a blank last piece is dropped.
+std::vector<std::string> SplitAtCommas(std::string_view text);
 
 // Register and flag numbers: two digits below 10, plain decimal from 10 on.
 std::string TwoDigitNumber(long value);

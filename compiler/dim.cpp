@@ -10,19 +10,6 @@
 
 namespace {
 
-std::vector<std::string> DimItems(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = text.find(',', start);
-        items.push_back(Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (items.back().empty()) items.pop_back();
-    return items;
-}
-
 // False after an error, which ends the statement.
 bool DeclareArray(CompileSession& session, const std::string& item) {
     std::size_t open = item.find('(');
@@ -54,7 +41,7 @@ std::string CompileDim(CompileSession& session, const std::string& statement) {
         session.ReportWarning(5, kPhraseMalformed);
         return {};
     }
-    for (const std::string& item : DimItems(declarations)) {
+    for (const std::string& item : SplitAtCommas(declarations)) {
         if (item.empty()) continue;  // a stray comma declares nothing
         if (Contains(item, "(")) {
             if (!DeclareArray(session, item)) return {};

@@ -6,19 +6,6 @@
 
 namespace {
 
-std::vector<std::string> SplitItems(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = text.find(',', start);
-        items.push_back(Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (!items.empty() && items.back().empty()) items.pop_back();
-    return items;
-}
-
 void AddJumpTarget(CompileSession& session, const std::string& target) {
     std::string trimmed = Trim(target);
     if (IsNumeric(trimmed)) session.AdrsNum.insert(trimmed);
@@ -42,12 +29,12 @@ void CollectOnGotoTargets(CompileSession& session, const std::string& statement)
     std::string targets = Trim(From(statement, go + 6));
     for (std::size_t more; (more = FindIgnoringCase(targets, "GOTO")) != std::string::npos;)
         targets.erase(more, 5);
-    for (const std::string& piece : SplitItems(targets)) AddJumpTarget(session, piece);
+    for (const std::string& piece : SplitAtCommas(targets)) AddJumpTarget(session, piece);
 }
 
 // Arrays with a numeric size get their registers and subroutine label; strings four registers.
 void DeclareArraysAndStrings(CompileSession& session, const std::string& statement) {
-    for (const std::string& item : SplitItems(From(statement, 5))) {
+    for (const std::string& item : SplitAtCommas(From(statement, 5))) {
         std::size_t open = item.find('(');
         if (open != std::string::npos && item.find(')', open) != std::string::npos) {
             std::string head = item.substr(0, open + 1);

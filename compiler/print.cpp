@@ -128,5 +128,7 @@ std::string CompilePrint(CompileSession& session, const std::string& statement) 
     if (!keys) return {};
     // A plot prints no number, so a display format would only cost steps.
     if (plot || usingKeys.empty()) return CollapseBlanks(*keys);
+    // Keys that open with a comment line keep it a line of its own: the format keys go before it.
+    if (StartsWith(TrimLeft(*keys), "//")) return CollapseBlanks(TrimLeft(usingKeys) + "\r\n" + TrimLeft(*keys));
     return CollapseBlanks(usingKeys + " " + *keys);
 }

@@ -8,20 +8,12 @@
 
 namespace {
 
+// SET accepts ";" between its items as well as ",".
 std::vector<std::string> SetItems(const std::string& text) {
     std::string list = text;
     for (char& c : list)
         if (c == ';') c = ',';
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = list.find(',', start);
-        items.push_back(Trim(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (items.back().empty()) items.pop_back();
-    return items;
+    return SplitAtCommas(list);
 }
 
 class SetStatement {

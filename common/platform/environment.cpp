@@ -1,5 +1,10 @@
 #include "common/platform/environment.h"
 
+#include "common/platform/file_names.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 std::string EnvironmentValue(const std::string& name) {
@@ -12,5 +17,20 @@ std::string TempDirectory() {
         std::string value = EnvironmentValue(name);
         if (!value.empty()) return value;
     }
+    return "/tmp";
+}
+
+std::string WindowsDirectory() {
+    for (const char* name : {"SystemRoot", "WINDIR", "XDG_CONFIG_HOME"}) {
+        std::string value = EnvironmentValue(name);
+        if (!value.empty()) return value;
+    }
+    return JoinPath(HomeDirectory(), ".config");
+}
+
+std::string HomeDirectory() {
+    std::string home = EnvironmentValue("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) return user->pw_dir;
     return "/tmp";
 }

@@ -6,6 +6,8 @@
 struct CommandLine {
     std::string program;
     std::vector<std::string> arguments;
+
+    friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 
 // Splits a command as shell words are split (blanks separate, double and single quotes group,

@@ -21,6 +21,9 @@ TEST(Examples, CompileWithoutErrors) {
         CompiledProgram program = CompileSource(source, name);
         EXPECT_EQ(program.result.status, CompileStatus::Compiled);
         EXPECT_EQ(program.result.errorCount, 0) << program.listing;
+        // A comment is a line of its own: "//" inside a line of keys would be counted as steps.
+        for (std::size_t at = program.program.find("//"); at != std::string::npos; at = program.program.find("//", at + 2))
+            EXPECT_TRUE(at == 0 || program.program[at - 1] == '\n') << program.program.substr(at > 20 ? at - 20 : 0, 40);
         ++compiled;
     }
     EXPECT_GE(compiled, 6);

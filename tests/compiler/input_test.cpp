@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string Keys(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) text += (text.empty() ? "" : "\r\n") + std::string(line);
-    return text;
-}
-
 struct Case {
     const char* statement;
     std::string keys;

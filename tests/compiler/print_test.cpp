@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string Keys(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) text += (text.empty() ? "" : "\r\n") + std::string(line);
-    return text;
-}
-
 struct Case {
     const char* statement;
     std::string keys;
@@ -64,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"PRINT USING 100, X ", " FIX 2 RCL 07 PRT"}, Case{"PRINT USING 110; X ", " ENG FIX 3 RCL 07 PRT"},
                       Case{"PRINT USING \"#.#\"; \"X=\"; X ", " FIX 1 OP 00 4 4 6 4 OP 04 RCL 07 OP 06"},
                       Case{"PRINT USING \"#.#\", \"AB\" ", " FIX 1 OP 00 \r\n1 3 1 4 OP 03\r\nOP 55"},
+                      // A comment line stays a line of its own after the format keys.
+                      Case{"PRINT USING \"#.#\", \"RESULT =\"; X ",
+                           "FIX 1\r\n// RESULT =\r\nHIR 00 OP 00 \r\n3 5 1 7 3 6 4 1 2 7 OP 01\r\n3 7 0 0 6 4 0 0 0 0 OP 02\r\nOP 05\r\nRCL 07 PRT"},
                       Case{"PRINT USING \"##.#.#\", X ", "", "                P40"},
                       Case{"PRINT USING \"##X\", X ", "", "                P40"},
                       Case{"PRINT USING \"##.##^^\", X ", "", "                P40"},

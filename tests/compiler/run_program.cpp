@@ -3,6 +3,7 @@
 #include "compiler/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,9 +24,27 @@ ProgramRun RunBuiltProgram(const std::string& program, const std::vector<std::st
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    // Settings live in folders of the test's own unless the test set others, so the real user's
+    // settings never change what a test sees.
+    std::vector<std::string> overrides;
+    if (!std::getenv("WORKBENCH_REGISTRY_DIR"))
+        overrides.push_back("WORKBENCH_REGISTRY_DIR=" + (folder / "registry").string());
+    if (!std::getenv("SystemRoot")) overrides.push_back("SystemRoot=" + (folder / "windows").string());
+    overrides.insert(overrides.end(), environment.begin(), environment.end());
+    auto nameOf = [](const std::string& variable) { return variable.substr(0, variable.find('=')); };
     std::vector<std::string> variables;
-    for (char** e = environ; *e; ++e) variables.emplace_back(*e);
-    variables.insert(variables.end(), environment.begin(), environment.end());
+    for (char** e = environ; *e; ++e) {
+        std::string variable = *e;
+        bool overridden = false;
+        for (const std::string& o : overrides) overridden = overridden || nameOf(o) == nameOf(variable);
+        if (!overridden) variables.push_back(variable);
+    }
+    for (const std::string& o : overrides) {
+        bool later = false;
+        for (const std::string& other : overrides)
+            if (&other > &o && nameOf(other) == nameOf(o)) later = true;
+        if (!later) variables.push_back(o);
+    }
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);

@@ -11,3 +11,9 @@ PhraseTable NumberedPhrases(int count) {
 }
 
 SessionFixture::SessionFixture() : phrases(NumberedPhrases()), session(phrases) {}
+
+std::string Keys(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) text += (text.empty() ? "" : "\r\n") + std::string(line);
+    return text;
+}

@@ -2,10 +2,14 @@
 #include "common/phrase_table.h"
 #include "compiler/compile_session.h"
 
+#include <initializer_list>
 #include <string>
 
 // Phrase n reads "P<n>", so a test sees which message a statement left.
 PhraseTable NumberedPhrases(int count = 64);
+
+// Lines of generated keys joined by CR LF, as a statement compiler returns them.
+std::string Keys(std::initializer_list<const char*> lines);
 
 // A fresh compilation's session with numbered phrases.
 struct SessionFixture {

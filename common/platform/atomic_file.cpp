@@ -1,0 +1,109 @@
+#include "common/platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ReplaceInterruption& Interruption() {
+    static ReplaceInterruption hook;
+    return hook;
+}
+
+bool Interrupted(ReplaceStep step, std::size_t bytesWritten = 0) {
+    return Interruption() && Interruption()(step, bytesWritten);
+}
+
+// The file a path finally names, so that replacing a symbolic link replaces what it points at.
+fs::path FinalTarget(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec)) return path;
+    fs::path target = fs::canonical(path, ec);
+    return ec ? path : target;
+}
+
+// Opens a new file beside the target; the name starts with a dot so that folder listings skip it.
+int CreateTemporary(const fs::path& target, fs::path& temporary) {
+    static std::mt19937 random(std::random_device{}());
+    fs::path folder = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                              std::to_string(random() % 1000000));
+        // Mode 0666 lets the umask decide, as for any new file.
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, const std::string& contents, bool& interrupted) {
+    // With a hook installed the data go byte by byte so that a test can stop at any byte.
+    std::size_t chunk = Interruption() ? 1 : contents.size();
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        if ((interrupted = Interrupted(ReplaceStep::WriteData, written))) return false;
+        std::size_t size = std::min(chunk, contents.size() - written);
+        ssize_t n = ::write(fd, contents.data() + written, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    interrupted = Interrupted(ReplaceStep::WriteData, written);
+    return !interrupted;
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& contents) {
+    fs::path target = FinalTarget(path);
+    if (Interrupted(ReplaceStep::CreateTemporary)) return false;
+    fs::path temporary;
+    int fd = CreateTemporary(target, temporary);
+    if (fd < 0) return false;
+    bool crashed = false;
+    bool ok = WriteAll(fd, contents, crashed);
+    struct stat old {};
+    if (ok && ::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    crashed = crashed || (ok && Interrupted(ReplaceStep::SyncData));
+    ok = ok && !crashed && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    // A simulated crash leaves the temporary file behind, as a real one would.
+    if (crashed || (ok && Interrupted(ReplaceStep::Rename))) return false;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (Interrupted(ReplaceStep::SyncFolder)) return false;
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+void SetReplaceInterruption(ReplaceInterruption hook) { Interruption() = std::move(hook); }

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The whole contents of a file, or nothing when it cannot be read (missing, a folder, denied).
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Replaces the file with the contents: they go to a new file in the same folder, which is then
+// renamed over the old one, so the file is always either the old one or the new one. The file
+// keeps its permissions; a symbolic link keeps pointing at the replaced file. Returns false when
+// the file could not be replaced; it is then as it was.
+bool ReplaceFileContents(const std::string& path, const std::string& contents);
+
+// The steps of a replacement, in order.
+enum class ReplaceStep { CreateTemporary, WriteData, SyncData, Rename, SyncFolder };
+
+// For tests: a hook asked before every step (before every byte while writing data, with the
+// count of bytes already written). When it answers true the replacement stops there as if the
+// process had died: nothing is cleaned up and ReplaceFileContents returns false. An empty hook
+// removes it.
+using ReplaceInterruption = std::function<bool(ReplaceStep step, std::size_t bytesWritten)>;
+void SetReplaceInterruption(ReplaceInterruption hook);

@@ -1,0 +1,20 @@
+#include "common/platform/clock.h"
+
+#include <ctime>
+
+namespace {
+std::function<LocalDateTime()>& TestClock() {
+    static std::function<LocalDateTime()> clock;
+    return clock;
+}
+}  // namespace
+
+LocalDateTime LocalNow() {
+    if (TestClock()) return TestClock()();
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void SetLocalClock(std::function<LocalDateTime()> clock) { TestClock() = std::move(clock); }

@@ -1,0 +1,41 @@
+#include "common/platform/file_ops.h"
+
+#include "common/platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+bool CopyFileReplacing(const std::string& source, const std::string& target) {
+    std::optional<std::string> contents = ReadWholeFile(source);
+    return contents && ReplaceFileContents(target, *contents);
+}
+
+bool WriteNewFile(const std::string& path, const std::string& contents) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    bool whole = ::close(fd) == 0 && written == contents.size();
+    if (!whole) ::unlink(path.c_str());
+    return whole;
+}
+
+bool DeleteFile(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
+    return std::remove(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool RenameFile(const std::string& source, const std::string& target) {
+    return std::rename(source.c_str(), target.c_str()) == 0;
+}

@@ -1,0 +1,62 @@
+#include "compiler/assignment.h"
+
+#include "compiler/basic_text.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// LOG stands twice, as it always has: the second pass finds nothing left to do.
+constexpr std::array<const char*, 15> kCompactedNames = {"EXP", "LOG", "SIN", "COS", "TAN", "ATN", "ABS", "LOG",
+                                                         "SQR", "INT", "SGN", "RND", "ASC", "CHR", "FRC"};
+
+// Only the first 100 characters have their runs of blanks reduced.
+constexpr std::size_t kCollapsedLength = 100;
+
+// Which characters stand between double quotes (the quotes included). Text in quotes is a
+// literal and keeps its blanks exactly as written.
+std::vector<bool> QuotedCharacters(const std::string& text) {
+    std::vector<bool> quoted(text.size(), false);
+    bool inside = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') inside = !inside;
+        quoted[i] = inside || text[i] == '"';
+    }
+    return quoted;
+}
+
+std::string CollapseUnquotedBlanks(const std::string& text, std::size_t length) {
+    std::vector<bool> quoted = QuotedCharacters(text);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool blankRun = i < length && text[i] == ' ' && !quoted[i] && !out.empty() && out.back() == ' ';
+        if (!blankRun) out += text[i];
+    }
+    return out;
+}
+
+std::size_t FindUnquoted(const std::string& text, const std::string& name, std::size_t from) {
+    std::vector<bool> quoted = QuotedCharacters(text);
+    for (std::size_t at = text.find(name, from); at != std::string::npos; at = text.find(name, at + 1))
+        if (!quoted[at]) return at;
+    return std::string::npos;
+}
+
+}  // namespace
+
+std::string CompactFunctionCalls(const std::string& text) {
+    std::string out = CollapseUnquotedBlanks("  " + text + "  ", kCollapsedLength);
+    for (const char* name : kCompactedNames) {
+        for (std::size_t at = FindUnquoted(out, name, 0); at != std::string::npos; at = FindUnquoted(out, name, at + 2)) {
+            std::size_t close = out.find(')', at);
+            if (close == std::string::npos) continue;
+            std::vector<bool> quoted = QuotedCharacters(out);
+            std::string call;
+            for (std::size_t i = at; i < close; ++i)
+                if (out[i] != ' ' || quoted[i]) call += out[i];
+            out = out.substr(0, at) + call + out.substr(close);
+        }
+    }
+    return Trim(out) + " ";
+}

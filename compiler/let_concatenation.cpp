@@ -1,0 +1,124 @@
+// Values of two parts joined by "&".
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/expression.h"
+#include "compiler/instruction_text.h"
+#include "compiler/let_string.h"
+#include "compiler/let_string_parts.h"
+#include "compiler/let_target.h"
+#include "compiler/messages.h"
+
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kRegisterCharacters = 5;
+constexpr std::size_t kFollowingCharacters = 15;
+
+JoinStep Keys(std::string text) { return {JoinStep::Outcome::Keys, std::move(text)}; }
+JoinStep Again(std::string value) { return {JoinStep::Outcome::Again, std::move(value)}; }
+
+JoinStep Rejected(CompileSession& session) {
+    session.ReportError(7, kPhraseTooManyParts);
+    return {JoinStep::Outcome::Rejected, {}};
+}
+
+std::string KeyPart(CompileSession& session, const std::string& part) {
+    return IsStringLiteral(part) ? EncodeText(part) : " " + TranslateExpression(session, part);
+}
+
+// One call of the string subroutines: "(" finds the first register of the string with room
+// (dropping its trailing blank codes), each code is shifted in, and ")" pads with blanks again.
+// The codes are all non-blank, so the "(" between two of them drops nothing, and ")" never
+// pads a register that holds 0 (it would multiply it by 100 for ever).
+std::string AppendKeys(const LetTarget& target, const std::vector<std::string>& codes) {
+    std::string keys = target.setup + (target.reg >= 0 ? RegisterDigits(target.reg) : std::string()) + " STO 00";
+    for (const std::string& code : codes) keys += " SBR ( 2 INV LOG = PD* 00" + code + " SM* 00";
+    return keys + " SBR )";
+}
+
+// The first part stored as the whole string: a declared target has its other registers cleared.
+std::string AssignWhole(CompileSession& session, const LetTarget& target, const std::string& first) {
+    if (first == target.name) return {};
+    if (IsStringLiteral(first)) return StoreStringLiteral(session, target, first);
+    if (IsStringOperand(first)) return CopyString(session, target, first);
+    std::string keys = target.setup + " " + TranslateExpression(session, first) + target.store;
+    int count = target.RegisterCount(session);
+    if (count > 1) {
+        keys += kCrLf;
+        for (int k = 1; k < count; ++k) keys += "0 STO " + TwoDigitNumber(target.reg + k) + kCrLf;
+    }
+    return keys;
+}
+
+std::string OneAfterTheOther(std::string assign, const std::string& append) {
+    if (assign.empty()) return append;
+    if (!EndsWith(assign, kCrLf)) assign += kCrLf;
+    return assign + TrimLeft(append);
+}
+
+// A literal of five or more characters goes to the registers after the first part's.
+std::string FollowingRegisters(CompileSession& session, const LetTarget& target, const std::string& first,
+                               const std::string& text) {
+    std::string keys = target.setup + KeyPart(session, first) + " " + target.store + kCrLf;
+    if (target.reg < 0 || NamedRegisters(session, target.name, target.reg + 1) == 0) {
+        session.ReportWarning(21, kPhraseUndeclaredElement, " " + target.name);
+        return keys;
+    }
+    std::string padded = PadWithBlanks(text, kFollowingCharacters);
+    std::string lines;
+    for (std::size_t k = 0; k * kRegisterCharacters < kFollowingCharacters; ++k) {
+        long reg = target.reg + 1 + static_cast<long>(k);
+        if (NamedRegisters(session, target.name, reg) == 0) continue;
+        if (!lines.empty()) lines += kCrLf;
+        lines += EncodeText(padded.substr(k * kRegisterCharacters, kRegisterCharacters)) + " STO " + TwoDigitNumber(reg);
+    }
+    return keys + lines;
+}
+
+// A string target gets the first part, then the literal's characters appended one by one. A
+// blank followed by more text cannot be appended: the next "(" would take it for padding.
+JoinStep AppendLiteral(CompileSession& session, const LetTarget& target, const std::string& first,
+                       const std::string& text) {
+    std::string characters = TrimRight(PrintableText(text));
+    if (characters.empty()) return Again(first);
+    if (Contains(characters, " ")) return Rejected(session);
+    std::vector<std::string> codes;
+    for (char c : characters) codes.push_back(EncodeText(std::string(1, c)));
+    return Keys(OneAfterTheOther(AssignWhole(session, target, first), AppendKeys(target, codes)));
+}
+
+// A number target: the first part shifted left by two digits a character, plus the codes.
+JoinStep ShiftedLiteral(CompileSession& session, const LetTarget& target, const std::string& first,
+                        const std::string& literal) {
+    std::string codes = EncodeText(literal);
+    if (codes.empty()) return Again(first);
+    std::string shift = std::to_string(codes.size() / 2);  // two digits a code, " d d" four characters
+    return Keys(target.setup + KeyPart(session, first) + " * " + shift + " INV LOG +" + codes + " =" + target.store +
+                kCrLf);
+}
+
+}  // namespace
+
+JoinStep JoinTwoParts(CompileSession& session, const LetTarget& target, const std::string& first,
+                      const std::string& second) {
+    if (first == target.name && IsStringLiteral(second) && StringLiteralText(second).size() == 1) {
+        std::string code = EncodeText(second);
+        // A blank is the padding a string has anyway; shifted into an empty register it would
+        // leave 0 there, which the padding subroutine multiplies by 100 for ever.
+        if (target.HoldsText() && (code.empty() || code == " 0 0")) return Keys({});
+        if (code.empty()) return Again(first);
+        return Keys(AppendKeys(target, {code}));
+    }
+    if (IsStringLiteral(first) && IsStringLiteral(second)) return Again(MakeStringLiteral(StringLiteralText(first) + StringLiteralText(second)));
+    if (IsStringLiteral(second) && StringLiteralText(second).empty()) return Again(first);
+    if (IsStringLiteral(first) && StringLiteralText(first).empty()) return Again(second);
+    // Two values have no keys that join their texts: the statement is reported rather than
+    // compiled into keys that lose the first part.
+    if (!IsStringLiteral(second)) return Rejected(session);
+    std::string text = StringLiteralText(second);
+    if (text.size() >= kRegisterCharacters) return Keys(FollowingRegisters(session, target, first, text));
+    if (target.HoldsText()) return AppendLiteral(session, target, first, text);
+    return ShiftedLiteral(session, target, first, second);
+}

@@ -1,0 +1,76 @@
+#include "compiler/let_target.h"
+
+#include "compiler/basic_text.h"
+#include "compiler/compile_session.h"
+#include "compiler/labels.h"
+#include "compiler/messages.h"
+
+namespace {
+
+constexpr int kStringRegisters = 4;
+
+// Label of the array subroutine of «head(n)»; empty when no DIM declared the array.
+std::string ArrayLabel(CompileSession& session, const std::string& head) {
+    int slot = FindLabelSlot(session, head + "(n)");
+    if (slot < 0) return {};
+    std::optional<std::string> label = PoolLabel(slot);
+    if (!label) {
+        session.ReportError(7, kPhraseTooManyLabels, " " + head + "(n)");
+        return {};
+    }
+    return Trim(*label);
+}
+
+}  // namespace
+
+bool LetTarget::HoldsText() const { return Contains(name, "$"); }
+
+int LetTarget::RegisterCount(const CompileSession& session) const {
+    return reg < 0 ? 1 : NamedRegisters(session, name, reg);
+}
+
+int NamedRegisters(const CompileSession& session, const std::string& name, long reg) {
+    if (reg < 0) return 0;
+    int count = 0;
+    while (count < kStringRegisters && static_cast<std::size_t>(reg + count) < session.Regs.size() &&
+           session.Regs[static_cast<std::size_t>(reg + count)] == name)
+        ++count;
+    return count;
+}
+
+std::string RegisterDigits(long reg) {
+    std::string number = TwoDigitNumber(reg);
+    if (number.size() > 1 && number[0] == '0') number.erase(0, 1);
+    std::string keys;
+    for (char digit : number) keys += (keys.empty() ? "" : " ") + std::string(1, digit);
+    return keys;
+}
+
+std::optional<LetTarget> SettleTarget(CompileSession& session, const std::string& name) {
+    if (name.empty() || Contains(name, ",")) return std::nullopt;
+    LetTarget target;
+    target.name = name;
+    std::size_t open = name.find('(');
+    if (open == std::string::npos) {
+        target.reg = session.Regs.FindOrAppend(name);
+        target.store = " STO " + TwoDigitNumber(target.reg);
+        return target;
+    }
+    std::size_t close = name.find(')', open);
+    std::string index = Trim(name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+    if (index.empty()) return std::nullopt;
+    bool appended = false;
+    if (IsNumeric(index)) {
+        target.kind = LetTarget::Kind::ConstantElement;
+        target.reg = session.Regs.FindOrAppend(name, &appended);
+        if (appended) session.ReportWarning(9, kPhraseUndeclaredElement, " " + name);
+        target.store = " STO " + TwoDigitNumber(target.reg);
+        return target;
+    }
+    target.kind = LetTarget::Kind::VariableElement;
+    long indexRegister = session.Regs.FindOrAppend(index, &appended);
+    if (appended && Contains(index, "(")) session.ReportWarning(9, kPhraseNestedIndex);
+    target.setup = " RCL " + TwoDigitNumber(indexRegister) + " SBR " + ArrayLabel(session, name.substr(0, open)) + " ";
+    target.store = " ST* 00";
+    return target;
+}
