@@ -232,21 +232,9 @@ private:
         bool appended = false;
         std::string indexRegister = RegisterKeys(session_, index, &appended);
         if (appended && Contains(index, "(")) session_.ReportWarning(9, kPhraseNestedIndex);
-        output_ += " RCL " + indexRegister + " SBR " + ArrayLabel(head) + " RC* 00";
+        output_ += " RCL " + indexRegister + " SBR " + ArrayLabel(session_, head) + " RC* 00";
         session_.LastOperandKind = 2;
         return true;
-    }
-
-    // Label of the array's subroutine; empty when no DIM declared the array.
-    std::string ArrayLabel(const std::string& head) {
-        int slot = FindLabelSlot(session_, head + "(n)");
-        if (slot < 0) return {};
-        std::optional<std::string> label = PoolLabel(slot);
-        if (!label) {
-            session_.ReportError(7, kPhraseTooManyLabels, " " + head + "(n)");
-            return {};
-        }
-        return Trim(*label);
     }
 
     CompileSession& session_;
@@ -256,6 +244,17 @@ private:
 };
 
 }  // namespace
+
+std::string ArrayLabel(CompileSession& session, const std::string& arrayName) {
+    int slot = FindLabelSlot(session, arrayName + "(n)");
+    if (slot < 0) return {};
+    std::optional<std::string> label = PoolLabel(slot);
+    if (!label) {
+        session.ReportError(7, kPhraseTooManyLabels, " " + arrayName + "(n)");
+        return {};
+    }
+    return Trim(*label);
+}
 
 std::string NumberKeys(const std::string& number) {
     std::string mantissa = number;

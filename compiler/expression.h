@@ -20,3 +20,6 @@ std::optional<std::string> RecalledRegister(const std::string& keys);
 
 // Keys of a number: one word a character; "E" becomes "EE" inside parentheses, signs become "+/-".
 std::string NumberKeys(const std::string& number);
+
+// Label of the subroutine of the array named `arrayName` (key "name(n)"); empty when no DIM declared it.
+std::string ArrayLabel(CompileSession& session, const std::string& arrayName);

@@ -99,9 +99,8 @@ std::string KeyedFunction(CompileSession& session, const std::string& name, cons
     if (Trim(argument).empty()) {
         keys = " " + key;
     } else if (IsNumeric(argument)) {
-        for (char c : argument)
-            if (c != '-') keys += std::string(" ") + c;
-        keys += NumericValue(argument).value_or(0) < 0 ? " +/- " + key : " " + key;
+        // Keyed as any number is, so that «SIN(1E5)» gets "EE" and «SIN(+5)» no addition key.
+        keys = " " + NumberKeys(argument) + " " + key;
     } else {
         std::string translated = TranslateExpression(session, argument);
         keys = " " + translated;

@@ -1,5 +1,243 @@
 #include "compiler/nested_expression.h"
 
+#include "compiler/basic_text.h"
 #include "compiler/compile_session.h"
+#include "compiler/expression.h"
+#include "compiler/functions.h"
+#include "compiler/messages.h"
 
-std::string TranslateNestedExpression(CompileSession&, const std::string&) { return {}; }
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Functions whose key waits for the end of their argument; FRC and CHR$ are not read here.
+constexpr std::array<const char*, 13> kPendingFunctionNames = {"ABS", "ASC", "ATN", "CHR", "COS", "EXP", "INT",
+                                                              "LOG", "SIN", "SGN", "SQR", "TAN", "FRAC"};
+constexpr std::size_t kPendingLimit = 20;
+constexpr const char* kLibraryRandom = "( LIB 01 PGM 15 SBR DMS )";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+struct PendingFunction {
+    std::string name;
+    std::size_t end;  // position just after the ")" that closes the argument
+};
+
+// One scan over the prepared text. Positions are 0-based; the bounds tests below are the
+// 1-based "p + k < length" tests of the dialect written as "at + k + 1 < length".
+class NestedScan {
+public:
+    NestedScan(CompileSession& session, const std::string& text) : session_(session), text_(text) {}
+
+    std::string Run() {
+        std::size_t at = 0;
+        while (at < text_.size()) {
+            AppendDueFunctionKey(at);
+            std::optional<std::size_t> next = Step(at);
+            if (!next) return {};
+            at = *next;
+        }
+        return Result();
+    }
+
+private:
+    std::nullopt_t Fail(int blanks, int phrase, const std::string& tail = {}) {
+        session_.ReportError(blanks, phrase, tail);
+        return std::nullopt;
+    }
+
+    bool StartsAt(std::size_t at, const char* word) const { return text_.compare(at, std::char_traits<char>::length(word), word) == 0; }
+
+    void AppendDueFunctionKey(std::size_t at) {
+        for (const PendingFunction& pending : pending_) {
+            if (pending.end != at) continue;
+            items_.push_back(FunctionKey(pending.name));
+            return;
+        }
+    }
+
+    // Handles the character at `at`; returns where the scan goes on.
+    std::optional<std::size_t> Step(std::size_t at) {
+        char c = text_[at];
+        const std::size_t length = text_.size();
+        if (c == '(' || c == ')' || c == '+' || c == '-' || c == '/' || c == '*') {
+            items_.emplace_back(1, c);
+            return at + 1;
+        }
+        if (c == '^') return Power(at);
+        if (c == '"') return StringLiteral(at);
+        // A leading decimal point belongs to the number: ".5" is a half, not five.
+        if (IsDigit(c) || (c == '.' && at + 1 < length && IsDigit(text_[at + 1]))) return Number(at);
+        if (at + 5 < length) {
+            for (const char* name : kPendingFunctionNames) {
+                if (!StartsAt(at, name)) continue;
+                std::size_t nameLength = std::char_traits<char>::length(name);
+                if (at + nameLength + 2 < length) return Function(at, name, nameLength);
+                break;
+            }
+        }
+        if (std::optional<std::size_t> next = Pi(at)) return next;
+        if (at + 5 < length && StartsAt(at, "RND"))
+            if (std::optional<std::size_t> next = Random(at)) return next;
+        if (at + 6 < length && (StartsAt(at, "DATE") || StartsAt(at, "TIME"))) return DateOrTime(at);
+        if (IsLetter(c)) return Name(at);
+        return at + 1;
+    }
+
+    std::optional<std::size_t> Power(std::size_t at) {
+        std::size_t blank = text_.find(' ', at + 2);
+        if (blank == std::string::npos) return Fail(9, kPhraseInvalidOperand, " ");
+        std::string exponent = Trim(text_.substr(at + 1, blank - at - 1));
+        if (IsNumeric(exponent) && exponent == "2")
+            items_.push_back("X2");
+        else
+            items_.push_back("YX " + TranslateExpression(session_, exponent));
+        return blank + 1;
+    }
+
+    std::optional<std::size_t> StringLiteral(std::size_t at) {
+        std::size_t close = text_.find('"', at + 1);
+        if (close == std::string::npos) return Fail(16, kPhraseStatementSyntax);
+        items_.push_back(EncodeText(text_.substr(at, close - at + 1)));
+        return close + 2;
+    }
+
+    std::optional<std::size_t> Number(std::size_t at) {
+        std::size_t end = text_.find(' ', at);
+        if (end == std::string::npos) end = text_.find(')', at);
+        if (end == std::string::npos) return Fail(16, kPhraseStatementSyntax);
+        std::string number = text_.substr(at, end - at);
+        if (!IsNumeric(number)) return Fail(16, kPhraseStatementSyntax);
+        items_.push_back(TranslateExpression(session_, number));
+        return end + 1;
+    }
+
+    // The key is written when the scan passes the argument's ")"; the "(" is read as a parenthesis.
+    std::optional<std::size_t> Function(std::size_t at, const char* name, std::size_t nameLength) {
+        std::size_t open = at + nameLength;
+        if (text_[open] == ' ') ++open;
+        if (text_[open] != '(') return Fail(16, kPhraseStatementSyntax);
+        // Matched from just inside the "(", so that "SIN ( A )" closes where "SIN( A )" does.
+        std::optional<std::size_t> close = MatchingParenthesis(open + 1);
+        if (!close) return Fail(16, kPhraseStatementSyntax);
+        if (pending_.size() < kPendingLimit) pending_.push_back({name, *close + 1});
+        return at + nameLength;
+    }
+
+    std::optional<std::size_t> MatchingParenthesis(std::size_t from) const {
+        int depth = 0;
+        for (std::size_t i = from; i < text_.size(); ++i) {
+            if (text_[i] == '(') {
+                ++depth;
+            } else if (text_[i] == ')') {
+                if (depth == 0) return i;
+                --depth;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // PI as a word of its own, in either case as in flat expressions, also as the last word.
+    std::optional<std::size_t> Pi(std::size_t at) {
+        if (Upper(text_.substr(at, 2)) != "PI") return std::nullopt;
+        std::size_t end = text_.find(' ', at);
+        if (end == std::string::npos) end = text_.find(')', at);
+        if (end != at + 2) return std::nullopt;
+        items_.push_back("PI ");
+        return end + 1;
+    }
+
+    // The first "(" and the first ")" from `at` on; nullopt when either is missing, so that a
+    // name beginning with RND, DATE or TIME after the last parenthesis is read as a variable.
+    std::optional<std::pair<std::size_t, std::size_t>> CallParentheses(std::size_t at) const {
+        std::size_t open = text_.find('(', at);
+        std::size_t close = text_.find(')', at);
+        if (open == std::string::npos || close == std::string::npos) return std::nullopt;
+        return std::make_pair(open, close);
+    }
+
+    std::optional<std::size_t> Random(std::size_t at) {
+        auto parentheses = CallParentheses(at);
+        if (!parentheses) return std::nullopt;
+        auto [open, close] = *parentheses;
+        std::string argument = close > open ? Trim(text_.substr(open + 1, close - open - 1)) : std::string();
+        std::size_t comma = argument.find(',');
+        if (argument.empty()) {
+            items_.push_back(kLibraryRandom);
+        } else if (comma != std::string::npos) {
+            items_.push_back(TranslateExpression(session_, argument.substr(0, comma)) + " X/T " +
+                             TranslateExpression(session_, argument.substr(comma + 1)) + " RND");
+        } else {
+            items_.push_back("0 X/T " + TranslateExpression(session_, argument) + " RND");
+        }
+        return close + 1;
+    }
+
+    std::optional<std::size_t> DateOrTime(std::size_t at) {
+        auto parentheses = CallParentheses(at);
+        if (!parentheses) return Name(at);
+        auto [open, close] = *parentheses;
+        // In «DATE( "yyyymmdd" )» the format runs from the opening quote to the last letter.
+        std::string format;
+        if (close >= open + 5) format = text_.substr(open + 2, close - open - 4);
+        std::string code = DateTimeCode(text_.substr(at, 4), format);
+        if (code == "ERRDATETIME") return Fail(9, kPhraseSyntax, " " + format);
+        items_.push_back(Trim(code) + " ");
+        return close + 1;
+    }
+
+    std::optional<std::size_t> Name(std::size_t at) {
+        std::size_t blank = text_.find(' ', at);
+        if (blank == std::string::npos) return Fail(16, kPhraseStatementSyntax);
+        std::string name = text_.substr(at, blank - at);
+        session_.LastOperandKind = 3;
+        if (!EndsWith(name, "(")) {
+            items_.push_back("RCL " + TwoDigitNumber(session_.Regs.FindOrAppend(name)));
+            return blank;
+        }
+        std::size_t close = text_.find(')', blank + 1);
+        if (close == std::string::npos) return Fail(16, kPhraseStatementSyntax);
+        std::string index = Trim(text_.substr(blank + 1, close - blank - 1));
+        bool appended = false;
+        if (IsNumeric(index)) {
+            std::string element = name + index + ")";
+            long reg = session_.Regs.FindOrAppend(element, &appended);
+            if (appended) session_.ReportWarning(9, kPhraseUndeclaredElement, " " + element);
+            items_.push_back("RCL " + TwoDigitNumber(reg));
+        } else {
+            long reg = session_.Regs.FindOrAppend(index, &appended);
+            if (appended && Contains(index, "(")) session_.ReportWarning(9, kPhraseNestedIndex);
+            std::string label = ArrayLabel(session_, name.substr(0, name.size() - 1));
+            items_.push_back("RCL " + TwoDigitNumber(reg) + " SBR " + label + " RC* 00");
+        }
+        return close + 1;
+    }
+
+    // Empty parenthesis pairs (a function called without an argument) are dropped in one pass.
+    std::string Result() {
+        for (std::size_t i = 0; i + 1 < items_.size(); ++i) {
+            if (items_[i] == "(" && items_[i + 1] == ")") {
+                items_[i].clear();
+                items_[i + 1].clear();
+            }
+        }
+        std::string out;
+        for (const std::string& item : items_)
+            if (!item.empty()) out += item + " ";
+        return out + "= ";
+    }
+
+    CompileSession& session_;
+    const std::string text_;
+    std::vector<std::string> items_;
+    std::vector<PendingFunction> pending_;
+};
+
+}  // namespace
+
+std::string TranslateNestedExpression(CompileSession& session, const std::string& remainder) {
+    return NestedScan(session, remainder).Run();
+}

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"A*1.5E-3", " RCL 03 * ( 1 . 5 EE 3 +/- ) ="},
                       // Every closing parenthesis is keyed, so what follows applies to the whole group.
                       Case{"(A+(B+C))*2", " ( RCL 03 + ( RCL 04 + RCL 05 ) ) * 2 ="},
-                      Case{"(A+B^2)*C", " ( RCL 03 + RCL 04 X2 ) * RCL 05 ="}));
+                      Case{"(A+B^2)*C", " ( RCL 03 + RCL 04 X2 ) * RCL 05 ="},
+                      Case{"(A*(B+C))", " ( RCL 03 * ( RCL 04 + RCL 05 ) ) ="}));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ExpressionTest,
@@ -53,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ASC(\"A\")", "1 3"}, Case{"CHR(13)", "1 3"}, Case{"INT()", "INT"},
                       Case{"SIN(-30)", "3 0 +/- SIN"}, Case{"EXP(1)", "1 INV LNX"}, Case{"INT(A/2)", "RCL 03 / 2 = INT"},
                       Case{"RND(1,6)", "1 X/T 6 RND"}, Case{"RND(6)", "0 X/T 6 RND"}, Case{"sin(A)", "RCL 03 SBR RC* 00"},
-                      Case{"DATE$(\"ddmmyyyy\")", "1 8 NOW"}, Case{"CHR$(65)", "6 5"}));
+                      Case{"DATE$(\"ddmmyyyy\")", "1 8 NOW"}, Case{"CHR$(65)", "6 5"},
+                      // A numeric argument is keyed as a number.
+                      Case{"SIN(1E5)", "( 1 EE 5 ) SIN"}, Case{"SIN(+5)", "5 SIN"}));
 
 TEST(ExpressionArrays, ElementsAfterDim) {
     SessionFixture f;
