@@ -10,6 +10,7 @@
 #include "compiler/nested_expression.h"
 
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -109,6 +110,11 @@ std::string TakeToken(std::string& remainder) {
     return token;
 }
 
+bool StartsLikeName(const std::string& token) {
+    unsigned char first = static_cast<unsigned char>(token.empty() ? ' ' : token[0]);
+    return std::isalnum(first) || first == '_' || first == '.' || first >= 0x80;
+}
+
 bool IsOperator(const std::string& token) { return token == "+" || token == "-" || token == "*" || token == "/"; }
 
 std::string RegisterKeys(CompileSession& session, const std::string& name, bool* appended = nullptr) {
@@ -168,6 +174,8 @@ private:
             return true;
         }
         if (token == "^") return Power();
+        // A word that cannot be a name ("=", ">", a quoted text) would silently become a register.
+        if (!StartsLikeName(token)) return Unexpected(token);
         if (!Contains(token, "(")) {
             if (Upper(token) == "PI") {
                 output_ += " PI";

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, ExpressionTest,
     ::testing::Values(Case{"A+-B", "", "         P19 -"}, Case{"-A", "", "         P19 -"},
                       Case{"(A+B", "", "         P33"}, Case{"   ", "", "         P27"}, Case{"A^", "", "         P20 ^"},
-                      Case{"2 3", "", "         P19 3"}));
+                      Case{"2 3", "", "         P19 3"},
+                      // Words that cannot be names are not made into registers.
+                      Case{"A = B", "", "         P19 ="}, Case{"\"AB\"", "", "         P19 \"AB\""},
+                      Case{"A+#", "", "         P19 #"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ExpressionTest,
