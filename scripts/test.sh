@@ -6,11 +6,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 bash scripts/build.sh build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$(nproc)" | tee -a "$log"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWORKBENCH_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" | tee -a "$log"
 if [ "${FUZZ_SECONDS:-60}" != 0 ]; then
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 fi
+# One closing line for both test runs (ctest stops the script above when a test fails).
+total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | awk '{ n += $1 } END { print n + 0 }')
+echo "tests: $total passed, 0 failed"
