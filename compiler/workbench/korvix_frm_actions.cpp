@@ -112,8 +112,8 @@ void KorvixFrm::OpenSpecialParameters() {
     KorvixSpec::Hooks hooks;
     hooks.reloadSettings = [this] { LoadSettings(); };
     hooks.chooseRegistryEditor = [this](QWidget* dialog) { OpenChooser("REG", QString(), dialog); };
-    KorvixSpec spec(this, services_, store_, phrases_, hooks);
-    services_.modal->Run(spec);
+    KorvixSpec special(this, services_, store_, phrases_, hooks);
+    services_.modal->Run(special);
 }
 
 void KorvixFrm::CompileSelected() {

@@ -25,7 +25,7 @@ bool Beside(const QWidget* view, const QWidget* option) {
 class KorvixSpecDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        folders.Create("spec");
+        folders.Create("special");
         store = std::make_unique<SettingsStore>(KorvixProfile(), folders.program.string());
         LoadKorvixPhrases(phrases, folders.program.string(), "EN");
         services = {&boxes, &dialogs, &modal, &busy, &feedback, &starter, nullptr};
@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(KorvixSpecDialog, FirstStartPreselectsTheRegistryWithThePhrases) {
-    auto spec = Open();
-    SettingsLocationPage* page = spec->page();
+    auto dialog = Open();
+    SettingsLocationPage* page = dialog->page();
     EXPECT_EQ(page->oldLocation(), kRegistryLocation);
     EXPECT_TRUE(page->option(2)->isChecked());
     EXPECT_TRUE(page->option(2)->font().bold());
@@ -70,8 +70,8 @@ TEST_F(KorvixSpecDialog, FirstStartPreselectsTheRegistryWithThePhrases) {
 
 TEST_F(KorvixSpecDialog, LocalIniIsPreselectedAndViewedInTheTextEditorWhateverOptionIsClicked) {
     WriteBytes(LocalIni(), "[Parametres]\r\nLangue=EN\r\n");
-    auto spec = Open();
-    SettingsLocationPage* page = spec->page();
+    auto dialog = Open();
+    SettingsLocationPage* page = dialog->page();
     ASSERT_TRUE(page->option(0)->isChecked());
     QTest::mouseClick(page->option(2), Qt::LeftButton);
     EXPECT_TRUE(page->option(2)->font().bold());
@@ -85,18 +85,18 @@ TEST_F(KorvixSpecDialog, LocalIniIsPreselectedAndViewedInTheTextEditorWhateverOp
 }
 
 TEST_F(KorvixSpecDialog, RightPressOnTheViewBesideTheRegistryChoosesTheRegistryEditor) {
-    auto spec = Open();
-    QTest::mousePress(spec->page()->viewPicture(), Qt::RightButton);
+    auto dialog = Open();
+    QTest::mousePress(dialog->page()->viewPicture(), Qt::RightButton);
     EXPECT_EQ(registryChoosers, 1);
     EXPECT_TRUE(starter.started.empty());
 }
 
 TEST_F(KorvixSpecDialog, ValidatingMovesTheSettingsAndReloadsThem) {
     store->WriteSetting("Parametres", "Langue", "EN", store->LocateSettings());
-    auto spec = Open();
-    QTest::mouseClick(spec->page()->option(0), Qt::LeftButton);
-    QTest::mouseClick(spec->validateButton(), Qt::LeftButton);
-    EXPECT_EQ(spec->result(), QDialog::Accepted);
+    auto dialog = Open();
+    QTest::mouseClick(dialog->page()->option(0), Qt::LeftButton);
+    QTest::mouseClick(dialog->validateButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(busy.changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(store->LocateSettings(), LocalIni().string());
@@ -104,19 +104,19 @@ TEST_F(KorvixSpecDialog, ValidatingMovesTheSettingsAndReloadsThem) {
 }
 
 TEST_F(KorvixSpecDialog, CancellingWritesNothing) {
-    auto spec = Open();
-    QTest::mouseClick(spec->page()->option(0), Qt::LeftButton);
-    QTest::mouseClick(spec->cancelButton(), Qt::LeftButton);
-    EXPECT_EQ(spec->result(), QDialog::Rejected);
+    auto dialog = Open();
+    QTest::mouseClick(dialog->page()->option(0), Qt::LeftButton);
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(reloads, 0);
     EXPECT_FALSE(fs::exists(LocalIni()));
 }
 
 TEST_F(KorvixSpecDialog, BackupPutsATimeStampedCopyInTheProgramDirectory) {
     WriteBytes(folders.windows / "Korvix.ini", "[Parametres]\r\nLangue=EN\r\n");
-    auto spec = Open();
-    EXPECT_TRUE(spec->page()->option(1)->isChecked());
-    QTest::mouseClick(spec->page()->backupPicture(), Qt::LeftButton);
+    auto dialog = Open();
+    EXPECT_TRUE(dialog->page()->option(1)->isChecked());
+    QTest::mouseClick(dialog->page()->backupPicture(), Qt::LeftButton);
     EXPECT_EQ(busy.changes, (std::vector<bool>{true, false}));
     int copies = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.program)) {

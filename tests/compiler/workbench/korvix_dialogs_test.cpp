@@ -245,9 +245,9 @@ TEST_F(KorvixWindow, ValidatedMoveReloadsTheWindowSettings) {
     KorvixFrm& w = Open();
     w.folderList()->setPath(Q(folders.program));
     modal.steps.push_back([](QDialog& dialog) {
-        auto& spec = static_cast<KorvixSpec&>(dialog);
-        QTest::mouseClick(spec.page()->option(0), Qt::LeftButton);
-        QTest::mouseClick(spec.validateButton(), Qt::LeftButton);
+        auto& special = static_cast<KorvixSpec&>(dialog);
+        QTest::mouseClick(special.page()->option(0), Qt::LeftButton);
+        QTest::mouseClick(special.validateButton(), Qt::LeftButton);
     });
     QTest::keyClick(&w, Qt::Key_I, Qt::ShiftModifier | Qt::AltModifier);
     EXPECT_TRUE(fs::exists(folders.program / "Korvix.ini"));
