@@ -259,9 +259,9 @@ TEST_F(KorvixWindow, RegistryEditorChooserOpensDarkBelowTheSpecialParameters) {
     ChooserSeen seen;
     QPoint specTop;
     modal.steps.push_back([&](QDialog& dialog) {
-        auto& spec = static_cast<KorvixSpec&>(dialog);
-        specTop = spec.frameGeometry().topLeft();
-        QTest::mousePress(spec.page()->viewPicture(), Qt::RightButton);
+        auto& special = static_cast<KorvixSpec&>(dialog);
+        specTop = special.frameGeometry().topLeft();
+        QTest::mousePress(special.page()->viewPicture(), Qt::RightButton);
     });
     modal.steps.push_back([&](QDialog& dialog) {
         auto& chooser = static_cast<KorvixPrg&>(dialog);
