@@ -82,11 +82,11 @@ int main(int argc, char** argv) {
         QTest::qWait(100);
         window.grab().save(dialogsDir.filePath("about.png"));
         QTest::mouseClick(window.findChild<QWidget*>("Picture5"), Qt::LeftButton);
-        KorvixSpec spec(&window, setup.services, store, window.phrases(), {});
-        spec.show();
+        KorvixSpec special(&window, setup.services, store, window.phrases(), {});
+        special.show();
         QTest::qWait(100);
-        spec.grab().save(dialogsDir.filePath("spec.png"));
-        spec.close();
+        special.grab().save(dialogsDir.filePath("special.png"));
+        special.close();
         KorvixPrg chooser(&window, setup.services, store, {"LOG", "Editer .LOG", nullptr});
         chooser.show();
         QTest::qWait(100);
