@@ -8,9 +8,9 @@ bash scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-bash scripts/build.sh build
+bash scripts/build.sh build -DWORKBENCH_TESTS=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)" | tee -a "$log"
-bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWORKBENCH_SANITIZE=ON
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWORKBENCH_SANITIZE=ON -DWORKBENCH_TESTS=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" | tee -a "$log"
 if [ "${FUZZ_SECONDS:-60}" != 0 ]; then

@@ -1,5 +1,6 @@
 // korvixc: the compile command without a window, for scripts, tests and users without a display.
 #include "common/phrase_table.h"
+#include "common/platform/cp1252.h"
 #include "common/platform/environment.h"
 #include "common/program_directory.h"
 #include "compiler/compile_request.h"
@@ -7,9 +8,20 @@
 #include "common/language.h"
 #include "compiler/messages.h"
 
+#include <clocale>
 #include <filesystem>
+#include <langinfo.h>
 #include <fstream>
 #include <iostream>
+
+namespace {
+// The message is cp1252 like every file; a UTF-8 terminal gets it in its own encoding.
+bool TerminalSpeaksUtf8() {
+    std::setlocale(LC_CTYPE, "");
+    std::string codeset = nl_langinfo(CODESET);
+    return codeset == "UTF-8" || codeset == "utf8";
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -51,7 +63,7 @@ int main(int argc, char** argv) {
         std::cerr << "korvixc: " << result.failure << "\n";
         return 2;
     }
-    std::cout << result.completionMessage;
+    std::cout << (TerminalSpeaksUtf8() ? Cp1252ToUtf8(result.completionMessage) : result.completionMessage);
     if (result.status == CompileStatus::WriteFailed) {
         std::cerr << "korvixc: " << result.failure << "\n";
         return 2;

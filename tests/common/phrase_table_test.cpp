@@ -57,3 +57,17 @@ TEST(SplitLines, AcceptsCrLfAndLoneLineEnds) {
 }
 
 }  // namespace
+
+#include "common/platform/cp1252.h"
+
+namespace {
+
+TEST(Cp1252, ConvertsBothWays) {
+    EXPECT_EQ(Cp1252ToUtf8("termin\xE9" "e \x80 \x9C"), "termin\xC3\xA9" "e \xE2\x82\xAC \xC5\x93");
+    EXPECT_EQ(Cp1252CodePoint(0x81), 0x81u);  // undefined bytes keep their value
+    EXPECT_EQ(Cp1252Byte(0x20AC), 0x80);
+    EXPECT_EQ(Cp1252Byte(0xE9), 0xE9);
+    EXPECT_FALSE(Cp1252Byte(0x4E2D).has_value());
+}
+
+}  // namespace

@@ -42,6 +42,15 @@ TEST(Korvixc, CaptionAndLanguage) {
     EXPECT_EQ(listing.substr(62, 16), "  My caption  - ");
 }
 
+TEST(Korvixc, MessageInTheTerminalsEncoding) {
+    Workspace w;
+    std::string source = w.Source("U.bas", Lines({"10 END"}));
+    ProgramRun utf8 = RunBuiltProgram("korvixc", {"--temp", w.temp.string(), source}, {"LC_ALL=C.UTF-8"});
+    EXPECT_NE(utf8.out.find("Compilation termin\xC3\xA9" "e"), std::string::npos) << utf8.out;
+    ProgramRun plain = RunBuiltProgram("korvixc", {"--temp", w.temp.string(), source}, {"LC_ALL=C"});
+    EXPECT_NE(plain.out.find("Compilation termin\xE9" "e"), std::string::npos) << plain.out;
+}
+
 TEST(Korvixc, ExitStatusOneWhenTheProgramHasErrors) {
     Workspace w;
     std::string source = w.Source("BAD.bas", Lines({"10 NEXT"}));
