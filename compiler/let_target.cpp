@@ -2,24 +2,13 @@
 
 #include "compiler/basic_text.h"
 #include "compiler/compile_session.h"
+#include "compiler/expression.h"
 #include "compiler/labels.h"
 #include "compiler/messages.h"
 
 namespace {
 
 constexpr int kStringRegisters = 4;
-
-// Label of the array subroutine of «head(n)»; empty when no DIM declared the array.
-std::string ArrayLabel(CompileSession& session, const std::string& head) {
-    int slot = FindLabelSlot(session, head + "(n)");
-    if (slot < 0) return {};
-    std::optional<std::string> label = PoolLabel(slot);
-    if (!label) {
-        session.ReportError(7, kPhraseTooManyLabels, " " + head + "(n)");
-        return {};
-    }
-    return Trim(*label);
-}
 
 }  // namespace
 
