@@ -87,8 +87,10 @@ std::string RandomKeys(CompileSession& session, const std::string& argument) {
     if (Trim(argument).empty()) return " ( LIB 01 PGM 15 SBR DMS )";
     std::size_t comma = argument.find(',');
     if (comma != std::string::npos) {
-        return " " + TranslateExpression(session, argument.substr(0, comma)) + " X/T " +
-               TranslateExpression(session, argument.substr(comma + 1)) + " " + key;
+        // One statement each, so that the lower bound is translated (and gets its register) first.
+        std::string lower = TranslateExpression(session, argument.substr(0, comma));
+        std::string upper = TranslateExpression(session, argument.substr(comma + 1));
+        return " " + lower + " X/T " + upper + " " + key;
     }
     return " 0 X/T " + TranslateExpression(session, argument) + " " + key;
 }

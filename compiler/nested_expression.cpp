@@ -168,8 +168,10 @@ private:
         if (argument.empty()) {
             items_.push_back(kLibraryRandom);
         } else if (comma != std::string::npos) {
-            items_.push_back(TranslateExpression(session_, argument.substr(0, comma)) + " X/T " +
-                             TranslateExpression(session_, argument.substr(comma + 1)) + " RND");
+            // One statement each, so that the lower bound is translated (and gets its register) first.
+            std::string lower = TranslateExpression(session_, argument.substr(0, comma));
+            std::string upper = TranslateExpression(session_, argument.substr(comma + 1));
+            items_.push_back(lower + " X/T " + upper + " RND");
         } else {
             items_.push_back("0 X/T " + TranslateExpression(session_, argument) + " RND");
         }

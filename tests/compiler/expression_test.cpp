@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"SGN(X)", "RCL 03 OP 10"}, Case{"6*RND()", " 6 * ( LIB 01 PGM 15 SBR DMS ) ="},
                       Case{"ASC(\"A\")", "1 3"}, Case{"CHR(13)", "1 3"}, Case{"INT()", "INT"},
                       Case{"SIN(-30)", "3 0 +/- SIN"}, Case{"EXP(1)", "1 INV LNX"}, Case{"INT(A/2)", "RCL 03 / 2 = INT"},
-                      Case{"RND(1,6)", "1 X/T 6 RND"}, Case{"RND(6)", "0 X/T 6 RND"}, Case{"sin(A)", "RCL 03 SBR RC* 00"},
+                      Case{"RND(1,6)", "1 X/T 6 RND"}, Case{"RND(6)", "0 X/T 6 RND"},
+                      // The bounds get their registers in the order they are written.
+                      Case{"RND(A,B)", "RCL 03 X/T RCL 04 RND"}, Case{"sin(A)", "RCL 03 SBR RC* 00"},
                       Case{"DATE$(\"ddmmyyyy\")", "1 8 NOW"}, Case{"CHR$(65)", "6 5"},
                       // A numeric argument is keyed as a number.
                       Case{"SIN(1E5)", "( 1 EE 5 ) SIN"}, Case{"SIN(+5)", "5 SIN"}));

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"SQR((RND()))", "( ( ( LIB 01 PGM 15 SBR DMS ) ) ) SQR = "},
                       Case{"INT((RND(6)))", "( ( 0 X/T 6 RND ) ) INT = "},
                       Case{"INT((RND(1,6)))", "( ( 1 X/T 6 RND ) ) INT = "},
+                      Case{"INT((RND(A,B)))", "( ( RCL 03 X/T RCL 04 RND ) ) INT = "},
                       Case{"INT((DATE(\"yyyymm\")))", "( ( 1 1 NOW  ) ) INT = "},
                       Case{"INT((DATE$(\"YYYY\")))", "( ( 1 0 NOW  ) ) INT = "},
                       Case{"INT((TIME()))", "( ( 2 5 NOW  ) ) INT = "},
