@@ -85,6 +85,8 @@ TEST(ExpressionOperandKinds, RecordTheLastOperand) {
     EXPECT_EQ(f.session.LastOperandKind, 4);
     TranslateExpression(f.session, "Y(I)");
     EXPECT_EQ(f.session.LastOperandKind, 2);
+    TranslateExpression(f.session, "RND(1,B)");
+    EXPECT_EQ(f.session.LastOperandKind, 3);
 }
 
 TEST(EncodeText, UsesPrinterCodes) {
