@@ -9,6 +9,7 @@
 #include "compiler/messages.h"
 #include "compiler/nested_expression.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -104,6 +105,14 @@ std::string TakeToken(std::string& remainder) {
         if (!Contains(token, "(") && close != std::string::npos && close > 0) {
             remainder = token.substr(close) + remainder;
             token.erase(close);
+        } else {
+            // Likewise «X(3))» is the element X(3) followed by a parenthesis of its own, not a
+            // register named "X(3))": the ")" beyond those the token opens are cut off its end.
+            long surplus = std::count(token.begin(), token.end(), ')') - std::count(token.begin(), token.end(), '(');
+            std::size_t keep = token.size();
+            for (; surplus > 0 && keep > 0 && token[keep - 1] == ')'; --surplus) --keep;
+            remainder = token.substr(keep) + remainder;
+            token.erase(keep);
         }
     }
     remainder = TrimLeft(remainder);

@@ -37,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every closing parenthesis is keyed, so what follows applies to the whole group.
                       Case{"(A+(B+C))*2", " ( RCL 03 + ( RCL 04 + RCL 05 ) ) * 2 ="},
                       Case{"(A+B^2)*C", " ( RCL 03 + RCL 04 X2 ) * RCL 05 ="},
-                      Case{"(A*(B+C))", " ( RCL 03 * ( RCL 04 + RCL 05 ) ) ="}));
+                      Case{"(A*(B+C))", " ( RCL 03 * ( RCL 04 + RCL 05 ) ) ="},
+                      // Also after an element or a call: «X(3))» is the element X(3), then ")".
+                      Case{"(A+X(I))*2", " ( RCL 03 + RCL 04 SBR RC* 00 ) * 2 ="},
+                      Case{"(A*X(3))*2", " ( RCL 03 * RCL 04 ) * 2 =", "         P39 X(3)"},
+                      Case{"(A+TIME())*2", " ( RCL 03 + 2 5 NOW ) * 2 ="},
+                      Case{"(A^X(3))", " ( RCL 03 YX RCL 04 ) =", "         P39 X(3)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ExpressionTest,
