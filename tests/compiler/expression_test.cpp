@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"A^2+B", " RCL 03 X2 + RCL 04 ="}, Case{"A^B", " RCL 03 YX RCL 04 ="},
                       Case{"12.5", "1 2 . 5"}, Case{"1.5E-3", "( 1 . 5 EE 3 +/- )"}, Case{"SIN(A)+B", " RCL 03 SIN + RCL 04 ="},
                       Case{"A", "RCL 03"}, Case{"A^2", "RCL 03 X2"}, Case{"(A^2)+B", " ( RCL 03 X2 ) + RCL 04 ="},
-                      Case{"pi", "PI"}, Case{"PI*R^2", " PI * RCL 03 X2 ="}, Case{"2E5", "( 2 EE 5 )"},
+                      Case{"pi", "PI"}, Case{"PI", "PI"}, Case{"PI*R^2", " PI * RCL 03 X2 ="}, Case{"2E5", "( 2 EE 5 )"},
                       // Signed numbers keyed as the calculator needs them.
                       Case{"-5", "5 +/-"}, Case{"-1.5E-3", "( 1 . 5 +/- EE 3 +/- )"}, Case{"1E+5", "( 1 EE 5 )"},
                       Case{"A*1.5E-3", " RCL 03 * ( 1 . 5 EE 3 +/- ) ="},
@@ -78,6 +78,13 @@ TEST(ExpressionArrays, ElementsAfterDim) {
     EXPECT_EQ(TranslateExpression(f.session, "X(7)"), "RCL 09");
     EXPECT_EQ(f.session.PendingMessage, "         P39 X(7)");
     EXPECT_EQ(f.session.warningCount, 1);
+}
+
+TEST(ExpressionErrors, UnclosedParenthesisAllocatesNothing) {
+    SessionFixture f;
+    std::size_t before = f.session.Regs.size();
+    EXPECT_EQ(TranslateExpression(f.session, "(A+B"), "");
+    EXPECT_EQ(f.session.Regs.size(), before);
 }
 
 TEST(ExpressionOperandKinds, RecordTheLastOperand) {
