@@ -110,7 +110,7 @@ void KorvixFrm::BuildMainPanel() {
     for (int i = 0; i < 3; ++i) {
         QRadioButton* option = new QRadioButton(filterTexts[i], kvr58_);
         place(option, QString("Option1(%1)").arg(i).toLatin1().constData(), kFilterLefts[i], 1460 - 30, 900, 300);
-        option->setFont(Sized(font(), 8, i == 0));
+        option->setFont(Sized(font(), 8, true));
         option->setCursor(Qt::PointingHandCursor);
         connect(option, &QRadioButton::clicked, this, [this, i] { ChooseFilter(i); });
         option1_[static_cast<std::size_t>(i)] = option;
