@@ -310,7 +310,15 @@ void KorvixFrm::DeliverKeys(const std::string& keys) {
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
-    QWidget* target = focusWidget() ? focusWidget() : this;
+    // While a dialog is open the window takes no keys: a key pressed now would reach the dialog,
+    // and the dialog must stay in front of the window it blocks.
+    QWidget* receiver = this;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        receiver = modal;
+    }
+    QWidget* target = receiver->focusWidget() ? receiver->focusWidget() : receiver;
     QKeyEvent press(QEvent::KeyPress, key->key(), key->keyboardModifiers());
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key->key(), key->keyboardModifiers());
