@@ -254,6 +254,12 @@ TEST_F(KorvixWindow, LanguageCodesAreCutOrPaddedAndLowerCaseFilesCount) {
     // Closing the chooser keeps the code.
     QTest::mouseClick(Control("Picture3"), Qt::LeftButton);
     EXPECT_EQ(w.languageCode(), "E ");
+    // An empty code is two blanks; stored, they read as absent at the next start: French.
+    choose("");
+    EXPECT_EQ(w.languageCode(), "  ");
+    w.close();
+    EXPECT_EQ(Open().languageCode(), "FR");
+    EXPECT_EQ(window->windowTitle(), "Compilateur Korvix");
 }
 
 TEST_F(KorvixWindow, SpecialParametersOpenOnTheirHotKeyOverTheMainPanel) {
