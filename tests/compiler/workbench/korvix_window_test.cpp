@@ -236,9 +236,15 @@ TEST_F(KorvixWindow, WithoutTheCheckBoxNoProgramFileIsWritten) {
 }
 
 TEST_F(KorvixWindow, CompilingWithNothingSelectedDoesNothing) {
+    fs::path a = Source("A.bas");
+    WriteBytes(folders.work / "A.log", "\r\n");
     KorvixFrm& w = Open();
+    w.SelectFile(a.string());
+    w.folderList()->setPath(Q(folders.program));  // nothing selected, the edit buttons off
     QTest::mouseClick(w.compileButton(), Qt::LeftButton);
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(busy.changes.empty());
+    EXPECT_EQ(EditButtonsEnabled(w), (Enabled{false, false, false, false}));
 }
 
 TEST_F(KorvixWindow, EditButtonsActOnThePressLeftOpensRightChooses) {
