@@ -4,6 +4,8 @@
 #include "compiler/compile_session.h"
 #include "compiler/labels.h"
 
+#include <algorithm>
+
 namespace {
 
 void AddJumpTarget(CompileSession& session, const std::string& target) {
@@ -42,6 +44,8 @@ void DeclareArraysAndStrings(CompileSession& session, const std::string& stateme
             std::string size = item.substr(open + 1, item.find(')', open) - open - 1);
             std::optional<int> count = SixteenBitValue(size);
             if (!count) continue;  // left to pass 2, which reports it
+            if (!session.Regs.Contains(head + "1)") && !session.Regs.HasRoomFor(static_cast<std::size_t>(std::max(*count, 0))))
+                continue;
             for (int i = 1; i <= *count; ++i) {
                 std::string element = head + std::to_string(i) + ")";
                 if (session.Regs.Contains(element)) break;

@@ -36,6 +36,17 @@ TEST(Robustness, HugeNumbersInSleepAndDim) {
     EXPECT_EQ(compiled.result.stepCount, 1);  // nothing but R/S: no registers or subroutines for the huge arrays
 }
 
+// Register numbers stop at 16 bits, so declarations cannot ask for more than that many.
+TEST(Robustness, ArraysBeyondTheRegisterNumbersAreRefused) {
+    std::string arrays;
+    for (int i = 0; i < 60; ++i) arrays += (i ? ", A" : "A") + std::to_string(i) + "(16000)";
+    CompiledProgram compiled = CompileSource(Lines({"10 DIM " + arrays, "20 END"}));
+    ExpectComplete(compiled);
+    EXPECT_EQ(compiled.result.errorCount, 1);
+    EXPECT_NE(compiled.listing.find("Registers :   32003"), std::string::npos);
+    EXPECT_NE(compiled.listing.find("\r\n                P31\r\n"), std::string::npos);
+}
+
 TEST(Robustness, LongLinesAndManyLines) {
     std::string source;
     for (int i = 1; i <= 2000; ++i) source += std::to_string(i) + " REM " + std::string(200, 'x') + "\r\n";
