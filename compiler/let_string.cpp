@@ -83,7 +83,7 @@ bool IsStringOperand(const std::string& part) {
 std::string CopyString(CompileSession& session, const LetTarget& target, const std::string& source) {
     std::string recall = TranslateExpression(session, source);
     int count = target.RegisterCount(session);
-    if (count == 1) return target.setup + " " + recall + target.store;
+    if (count == 1) return target.Stored(" " + recall);
     long from = session.Regs.Find(source);
     int available = from < 0 ? 1 : NamedRegisters(session, source, from);
     std::string lines;
@@ -122,7 +122,7 @@ std::string CompileStringValue(CompileSession& session, const LetTarget& target,
             } else if (target.HoldsText() && IsStringOperand(part)) {
                 keys = CopyString(session, target, part);
             } else {
-                keys = target.setup + " " + TranslateExpression(session, part) + target.store;
+                keys = target.Stored(" " + TranslateExpression(session, part));
             }
             break;
         }
