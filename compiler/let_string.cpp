@@ -100,12 +100,6 @@ std::string CompileStringValue(CompileSession& session, const LetTarget& target,
     while (true) {
         if (Trim(value) == "\"\"") return StoreEmptyString(session, target);
         std::vector<std::string> parts = SplitJoinedParts(value);
-        for (const std::string& part : parts) {
-            if (part.empty()) {
-                session.ReportError(9, kPhraseEmptyExpression);
-                return {};
-            }
-        }
         if (parts.size() >= 3) {
             JoinAdjacentLiterals(parts);
             if (parts.size() >= 3) {
@@ -114,6 +108,12 @@ std::string CompileStringValue(CompileSession& session, const LetTarget& target,
             }
             value = parts.size() == 1 ? parts[0] : parts[0] + " & " + parts[1];
             continue;
+        }
+        for (const std::string& part : parts) {
+            if (part.empty()) {
+                session.ReportError(9, kPhraseEmptyExpression);
+                return {};
+            }
         }
         if (parts.size() == 1) {
             const std::string& part = parts[0];

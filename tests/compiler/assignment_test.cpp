@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"LET A$ = B$ & \" X\"", "", "       P41"},  // an inner blank would be taken for padding
                       Case{"LET A$ = \"A\" & B$ & \"C\"", "", "       P41"},
                       Case{"LET A$ = X & \"A\" & Y & \"B\" & \"C\"", "", "       P41"},
-                      Case{"LET A$ = \"AB\" &", "", "         P27"}, Case{"LET A$ = & \"AB\"", "", "         P27"}));
+                      Case{"LET A$ = \"AB\" &", "", "         P27"}, Case{"LET A$ = & \"AB\"", "", "         P27"},
+                      Case{"LET A$ = \"A\" & & \"B\"", "", "       P41"}, Case{"LET A$ = \"A\" & \"B\" &", "", "         P27"}));
 
 // ---- strings without DIM: one register each (N$ gets 03) ----------------------------------------
 
