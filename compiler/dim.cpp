@@ -42,7 +42,6 @@ std::string CompileDim(CompileSession& session, const std::string& statement) {
         return {};
     }
     for (const std::string& item : SplitAtCommas(declarations)) {
-        if (item.empty()) continue;  // a stray comma declares nothing
         if (Contains(item, "(")) {
             if (!DeclareArray(session, item)) return {};
         } else if (Contains(item, ")")) {

@@ -23,12 +23,13 @@ void CollectFormat(CompileSession& session, const std::string& declaration) {
     session.Using.push_back(session.currentLine + " " + format);
 }
 
+// "GOTO" is matched as written, as pass 2 does: an "ON X goto 100" compiles to nothing, so its
+// targets must not get labels.
 void CollectOnGotoTargets(CompileSession& session, const std::string& statement) {
-    std::size_t go = FindIgnoringCase(statement, "GOTO");
+    std::size_t go = statement.find("GOTO");
     if (go == std::string::npos) return;
     std::string targets = Trim(From(statement, go + 6));
-    for (std::size_t more; (more = FindIgnoringCase(targets, "GOTO")) != std::string::npos;)
-        targets.erase(more, 5);
+    for (std::size_t more; (more = targets.find("GOTO")) != std::string::npos;) targets.erase(more, 5);
     for (const std::string& piece : SplitAtCommas(targets)) AddJumpTarget(session, piece);
 }
 

@@ -53,6 +53,15 @@ TEST(Labels, KeysBeyondThePoolAreReported) {
     EXPECT_NE(compiled.program.find("GTO =  \r\n\r\n"), std::string::npos);  // the 47th, then an empty line
 }
 
+// A format line generates nothing, but the message of its jump-target label belongs under it.
+TEST(Labels, AFormatLinesLabelMessageStandsUnderIt) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 47; ++i) lines.push_back(std::to_string(i) + " GOTO " + std::to_string(1000 + i));
+    for (const char* line : {"48 GOTO 2000", "2000 : USING \"##\"", "2010 END"}) lines.push_back(line);
+    CompiledProgram compiled = CompileSource(Lines(lines));
+    EXPECT_NE(compiled.listing.find("  2000 : USING \"##\"\r\n       P43 2000\r\n  2010 END\r\n="), std::string::npos);
+}
+
 TEST(Labels, TheFullKeyTableGivesNoLabel) {
     SessionFixture f;
     for (int i = 0; i < kLabelSlotCount; ++i) LabelSlotOf(f.session, "K" + std::to_string(i));
