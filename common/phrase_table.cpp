@@ -20,9 +20,14 @@ bool PhraseTable::LoadFile(const std::string& path) {
     return true;
 }
 
+std::string TwoCharacterCode(const std::string& text) {
+    std::string code = text.substr(0, 2);
+    code.resize(2, ' ');
+    return code;
+}
+
 std::string NormaliseLanguageCode(const std::string& code) {
-    std::string two = code.substr(0, 2);
-    two.resize(2, ' ');
+    std::string two = TwoCharacterCode(code);
     if (two == "  ") return "FR";
     return two;
 }

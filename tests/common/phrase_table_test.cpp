@@ -43,6 +43,19 @@ TEST(PhraseTable, MissingFileLeavesTheTableEmpty) {
     EXPECT_EQ(phrases.size(), 0u);
 }
 
+// The code names the file as it stands: a short one keeps its padding blanks, even a blank one.
+TEST(PhraseTable, ShortCodesNameFilesWithBlanks) {
+    auto folder = FreshFolder("short");
+    std::ofstream(folder / "KORVIXFR.lan", std::ios::binary) << "french\r\n";
+    std::ofstream(folder / "VelmorE .lan", std::ios::binary) << "padded\r\n";
+    PhraseTable phrases;
+    EXPECT_FALSE(LoadKorvixPhrases(phrases, folder.string(), ""));
+    EXPECT_FALSE(LoadKorvixPhrases(phrases, folder.string(), "  "));
+    EXPECT_FALSE(LoadVelmoraPhrases(phrases, folder.string(), ""));
+    ASSERT_TRUE(LoadVelmoraPhrases(phrases, folder.string(), "E"));
+    EXPECT_EQ(phrases.Phrase(0), "padded");
+}
+
 TEST(LanguageCode, TwoCharactersAndFrenchWhenBlank) {
     EXPECT_EQ(NormaliseLanguageCode("ENGLISH"), "EN");
     EXPECT_EQ(NormaliseLanguageCode("E"), "E ");
