@@ -2,6 +2,7 @@
 
 #include "common/platform/file_names.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +14,8 @@ const std::string& PhraseTable::Phrase(int index) const {
 
 bool PhraseTable::LoadFile(const std::string& path) {
     lines_.clear();
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;  // opens, but holds no phrases
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

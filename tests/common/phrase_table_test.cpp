@@ -37,6 +37,9 @@ TEST(PhraseTable, FileNameMatchedWithoutRegardToCase) {
 
 TEST(PhraseTable, MissingFileLeavesTheTableEmpty) {
     auto folder = FreshFolder("missing");
+    std::filesystem::create_directory(folder / "KORVIXFR.lan");
+    PhraseTable fromFolder;
+    EXPECT_FALSE(LoadKorvixPhrases(fromFolder, folder.string(), "FR"));
     PhraseTable phrases;
     phrases.Assign({"old"});
     EXPECT_FALSE(LoadKorvixPhrases(phrases, folder.string(), "DE"));
