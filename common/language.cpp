@@ -14,7 +14,7 @@ std::string LanguageCode(const SettingsStore& store) {
 }
 
 void WriteLanguageCode(const SettingsStore& store, const std::string& code) {
-    store.WriteSetting(kLanguageSection, kLanguageKey, NormaliseLanguageCode(code), store.LocateSettings());
+    store.WriteSetting(kLanguageSection, kLanguageKey, TwoCharacterCode(code), store.LocateSettings());
 }
 
 std::string KorvixLanguageCode() { return LanguageCode(SettingsStore(KorvixProfile(), ProgramDirectory())); }
@@ -22,9 +22,9 @@ std::string KorvixLanguageCode() { return LanguageCode(SettingsStore(KorvixProfi
 std::string VelmoraLanguageCode() { return LanguageCode(SettingsStore(VelmoraProfile(), ProgramDirectory())); }
 
 bool LoadKorvixPhrases(PhraseTable& phrases, const std::string& folder, const std::string& code) {
-    return phrases.LoadFile(LanguageFilePath(folder, kKorvixLanguagePrefix, NormaliseLanguageCode(code)));
+    return phrases.LoadFile(LanguageFilePath(folder, kKorvixLanguagePrefix, TwoCharacterCode(code)));
 }
 
 bool LoadVelmoraPhrases(PhraseTable& phrases, const std::string& folder, const std::string& code) {
-    return phrases.LoadFile(LanguageFilePath(folder, kVelmoraLanguagePrefix, NormaliseLanguageCode(code)));
+    return phrases.LoadFile(LanguageFilePath(folder, kVelmoraLanguagePrefix, TwoCharacterCode(code)));
 }

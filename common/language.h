@@ -18,7 +18,7 @@ void WriteLanguageCode(const SettingsStore& store, const std::string& code);
 std::string KorvixLanguageCode();
 std::string VelmoraLanguageCode();
 
-// Fills the table from the program's language file of that code in the folder (found without
-// regard to case). Returns false when the file cannot be read; the table then holds nothing.
+// Fills the table from the program's language file of that code, cut or padded to two characters,
+// in the folder (found without regard to case). Returns false when the file cannot be read; the table then holds nothing.
 bool LoadKorvixPhrases(PhraseTable& phrases, const std::string& folder, const std::string& code);
 bool LoadVelmoraPhrases(PhraseTable& phrases, const std::string& folder, const std::string& code);

@@ -2,6 +2,7 @@
 
 #include "common/platform/file_names.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +14,8 @@ const std::string& PhraseTable::Phrase(int index) const {
 
 bool PhraseTable::LoadFile(const std::string& path) {
     lines_.clear();
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;  // opens, but holds no phrases
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -20,9 +23,14 @@ bool PhraseTable::LoadFile(const std::string& path) {
     return true;
 }
 
+std::string TwoCharacterCode(const std::string& text) {
+    std::string code = text.substr(0, 2);
+    code.resize(2, ' ');
+    return code;
+}
+
 std::string NormaliseLanguageCode(const std::string& code) {
-    std::string two = code.substr(0, 2);
-    two.resize(2, ' ');
+    std::string two = TwoCharacterCode(code);
     if (two == "  ") return "FR";
     return two;
 }

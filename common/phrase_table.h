@@ -20,8 +20,9 @@ private:
     std::vector<std::string> lines_;
 };
 
-// A language code is always two characters: longer texts are cut, shorter ones padded with blanks;
-// a blank code reads as "FR".
+// A language code is always two characters: longer texts are cut, shorter ones padded with blanks.
+std::string TwoCharacterCode(const std::string& text);
+// The code a stored setting gives: two characters, "FR" when the setting is blank.
 std::string NormaliseLanguageCode(const std::string& code);
 
 // Path of a program's language file: folder + prefix + code + ".lan", matched without regard to case

@@ -112,5 +112,5 @@ std::string CompileLet(CompileSession& session, const std::string& statement) {
         if (target->HoldsText() && target->RegisterCount(session) > 1 && IsStringOperand(Trim(value)))
             return CopyString(session, *target, Trim(value));
     }
-    return target->setup + TranslateExpression(session, value) + target->store;
+    return target->Stored(TranslateExpression(session, value));
 }

@@ -6,6 +6,11 @@
 
 class PhraseTable;
 
+// Register numbers are 16-bit: declarations that would number beyond them are refused, which also
+// keeps a few DIM lines from asking for gigabytes.
+inline constexpr std::size_t kMaxRegisterCount = 32768;
+
+
 // Data registers of the calculator by position: entry i names what register i holds.
 class RegisterTable {
 public:
@@ -16,6 +21,7 @@ public:
     long FindOrAppend(const std::string& name, bool* appended = nullptr);
     void Append(const std::string& name);
     bool Contains(const std::string& name) const { return Find(name) >= 0; }
+    bool HasRoomFor(std::size_t count) const { return entries_.size() + count <= kMaxRegisterCount; }
 
     const std::vector<std::string>& entries() const { return entries_; }
     std::size_t size() const { return entries_.size(); }

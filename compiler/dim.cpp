@@ -6,6 +6,7 @@
 #include "compiler/labels.h"
 #include "compiler/messages.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,6 +26,10 @@ bool DeclareArray(CompileSession& session, const std::string& item) {
         return false;
     }
     std::string head = item.substr(0, open + 1);
+    if (!session.Regs.Contains(head + "1)") && !session.Regs.HasRoomFor(static_cast<std::size_t>(std::max(*size, 0)))) {
+        session.ReportError(16, kPhraseStatementSyntax);
+        return false;
+    }
     for (int i = 1; i <= *size; ++i) {
         std::string element = head + std::to_string(i) + ")";
         if (session.Regs.Contains(element)) break;
@@ -42,7 +47,6 @@ std::string CompileDim(CompileSession& session, const std::string& statement) {
         return {};
     }
     for (const std::string& item : SplitAtCommas(declarations)) {
-        if (item.empty()) continue;  // a stray comma declares nothing
         if (Contains(item, "(")) {
             if (!DeclareArray(session, item)) return {};
         } else if (Contains(item, ")")) {

@@ -74,8 +74,8 @@ std::string ShortPrompt(const std::string& text, const std::string& stop) {
     return out + "OP 55 " + stop + kCrLf;
 }
 
-// A variable prompt prints its register as codes: all of a string that DIM declared fits.
-Keys VariablePrompt(CompileSession& session, const std::string& prompt, const std::string& stop) {
+// The fields of a variable prompt: its register as codes, all of a string that DIM declared.
+Keys VariablePromptFields(CompileSession& session, const std::string& prompt) {
     Keys recall = TranslateItem(session, prompt);
     if (!recall) return std::nullopt;
     std::string out = "OP 00 OP 00 " + *recall + " OP 03";
@@ -83,7 +83,7 @@ Keys VariablePrompt(CompileSession& session, const std::string& prompt, const st
     const RegisterTable& regs = session.Regs;
     if (reg >= 0 && static_cast<std::size_t>(reg) + 1 < regs.size() && regs[static_cast<std::size_t>(reg) + 1] == prompt)
         out += " RCL " + TwoDigitNumber(reg + 1) + " OP 04";
-    return CollapseBlanks(out + " OP 55 " + stop) + kCrLf;
+    return out;
 }
 
 // "A:" or "B':" in front of the target: the key that resumes the program is defined as a label.
@@ -137,22 +137,32 @@ Keys CompileInputText(CompileSession& session, std::string text) {
     Keys stop = EntryKeyStop(session, target);
     if (!stop) return std::nullopt;
 
-    Keys promptKeys;
+    std::string promptKeys;
+    Keys fields;
     if (!hasPrompt) {
         promptKeys = *stop + kCrLf;
     } else if (StartsWith(prompt, "\"")) {
         std::string literal = LiteralText(prompt);
         promptKeys = literal.size() <= kShortPromptWidth ? ShortPrompt(literal, *stop) : LongPrompt(literal, *stop);
     } else {
-        promptKeys = VariablePrompt(session, prompt, *stop);
+        fields = VariablePromptFields(session, prompt);
+        if (!fields) return std::nullopt;
     }
-    if (!promptKeys) return std::nullopt;
 
     if (hasPrompt && Contains(target, "\"")) return Reject(session, kPhraseInputWithoutOperands);
     std::optional<Store> store = TargetStore(session, target);
     if (!store) return std::nullopt;
-    std::string setUp = store->setUp.empty() ? std::string() : store->setUp + kCrLf;
-    return setUp + *promptKeys + store->keys;
+    std::string setUp = store->setUp;
+    if (fields) {
+        // A prompt read through register 00 would move the target's address: it is set up after
+        // the read, the prompt's codes waiting in t meanwhile.
+        if (!setUp.empty() && Contains(*fields, "RC* 00")) {
+            *fields += " X/T " + setUp + " X/T";
+            setUp.clear();
+        }
+        promptKeys = CollapseBlanks(*fields + " OP 55 " + *stop) + kCrLf;
+    }
+    return (setUp.empty() ? std::string() : setUp + kCrLf) + promptKeys + store->keys;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::string AssignWhole(CompileSession& session, const LetTarget& target, const 
     if (first == target.name) return {};
     if (IsStringLiteral(first)) return StoreStringLiteral(session, target, first);
     if (IsStringOperand(first)) return CopyString(session, target, first);
-    std::string keys = target.setup + " " + TranslateExpression(session, first) + target.store;
+    std::string keys = target.Stored(" " + TranslateExpression(session, first));
     int count = target.RegisterCount(session);
     if (count > 1) {
         keys += kCrLf;
@@ -61,7 +61,7 @@ std::string OneAfterTheOther(std::string assign, const std::string& append) {
 // A literal of five or more characters goes to the registers after the first part's.
 std::string FollowingRegisters(CompileSession& session, const LetTarget& target, const std::string& first,
                                const std::string& text) {
-    std::string keys = target.setup + KeyPart(session, first) + " " + target.store + kCrLf;
+    std::string keys = target.Stored(KeyPart(session, first) + " ") + kCrLf;
     if (target.reg < 0 || NamedRegisters(session, target.name, target.reg + 1) == 0) {
         session.ReportWarning(21, kPhraseUndeclaredElement, " " + target.name);
         return keys;
@@ -95,8 +95,7 @@ JoinStep ShiftedLiteral(CompileSession& session, const LetTarget& target, const 
     std::string codes = EncodeText(literal);
     if (codes.empty()) return Again(first);
     std::string shift = std::to_string(codes.size() / 2);  // two digits a code, " d d" four characters
-    return Keys(target.setup + KeyPart(session, first) + " * " + shift + " INV LOG +" + codes + " =" + target.store +
-                kCrLf);
+    return Keys(target.Stored(KeyPart(session, first) + " * " + shift + " INV LOG +" + codes + " =") + kCrLf);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ bool IsStringOperand(const std::string& part) {
 std::string CopyString(CompileSession& session, const LetTarget& target, const std::string& source) {
     std::string recall = TranslateExpression(session, source);
     int count = target.RegisterCount(session);
-    if (count == 1) return target.setup + " " + recall + target.store;
+    if (count == 1) return target.Stored(" " + recall);
     long from = session.Regs.Find(source);
     int available = from < 0 ? 1 : NamedRegisters(session, source, from);
     std::string lines;
@@ -100,12 +100,6 @@ std::string CompileStringValue(CompileSession& session, const LetTarget& target,
     while (true) {
         if (Trim(value) == "\"\"") return StoreEmptyString(session, target);
         std::vector<std::string> parts = SplitJoinedParts(value);
-        for (const std::string& part : parts) {
-            if (part.empty()) {
-                session.ReportError(9, kPhraseEmptyExpression);
-                return {};
-            }
-        }
         if (parts.size() >= 3) {
             JoinAdjacentLiterals(parts);
             if (parts.size() >= 3) {
@@ -115,6 +109,12 @@ std::string CompileStringValue(CompileSession& session, const LetTarget& target,
             value = parts.size() == 1 ? parts[0] : parts[0] + " & " + parts[1];
             continue;
         }
+        for (const std::string& part : parts) {
+            if (part.empty()) {
+                session.ReportError(9, kPhraseEmptyExpression);
+                return {};
+            }
+        }
         if (parts.size() == 1) {
             const std::string& part = parts[0];
             if (IsStringLiteral(part)) {
@@ -122,7 +122,7 @@ std::string CompileStringValue(CompileSession& session, const LetTarget& target,
             } else if (target.HoldsText() && IsStringOperand(part)) {
                 keys = CopyString(session, target, part);
             } else {
-                keys = target.setup + " " + TranslateExpression(session, part) + target.store;
+                keys = target.Stored(" " + TranslateExpression(session, part));
             }
             break;
         }

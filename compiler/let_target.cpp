@@ -3,6 +3,7 @@
 #include "compiler/basic_text.h"
 #include "compiler/compile_session.h"
 #include "compiler/expression.h"
+#include "compiler/instruction_text.h"
 #include "compiler/labels.h"
 #include "compiler/messages.h"
 
@@ -10,7 +11,24 @@ namespace {
 
 constexpr int kStringRegisters = 4;
 
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 }  // namespace
+
+std::string LetTarget::Stored(const std::string& value) const {
+    // A value that reads another element through register 00 leaves 00 pointing at that one: the
+    // value is worked out first and waits in t while the target's own address is set up.
+    if (kind == Kind::VariableElement) {
+        std::string keys = CollapseBlanks(value);
+        std::size_t reads = Occurrences(keys, "RC* 00");
+        if (reads > Occurrences(keys, Trim(setup) + " RC* 00")) return value + " X/T" + setup + "X/T" + store;
+    }
+    return setup + value + store;
+}
 
 bool LetTarget::HoldsText() const { return Contains(name, "$"); }
 

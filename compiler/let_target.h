@@ -19,6 +19,8 @@ struct LetTarget {
     std::string store;   // " STO rr" or " ST* 00"
 
     bool IsPlain() const { return kind == Kind::Variable; }
+    // Keys that compute a value (its keys given) and store it in the target.
+    std::string Stored(const std::string& value) const;
     // The name of a string: its value is printer codes, five to a register.
     bool HoldsText() const;
     // Registers in a row that bear the name, from its own: 4 for a string declared by DIM, else 1.

@@ -4,6 +4,8 @@
 #include "compiler/compile_session.h"
 #include "compiler/labels.h"
 
+#include <algorithm>
+
 namespace {
 
 void AddJumpTarget(CompileSession& session, const std::string& target) {
@@ -23,12 +25,13 @@ void CollectFormat(CompileSession& session, const std::string& declaration) {
     session.Using.push_back(session.currentLine + " " + format);
 }
 
+// "GOTO" is matched as written, as pass 2 does: an "ON X goto 100" compiles to nothing, so its
+// targets must not get labels.
 void CollectOnGotoTargets(CompileSession& session, const std::string& statement) {
-    std::size_t go = FindIgnoringCase(statement, "GOTO");
+    std::size_t go = statement.find("GOTO");
     if (go == std::string::npos) return;
     std::string targets = Trim(From(statement, go + 6));
-    for (std::size_t more; (more = FindIgnoringCase(targets, "GOTO")) != std::string::npos;)
-        targets.erase(more, 5);
+    for (std::size_t more; (more = targets.find("GOTO")) != std::string::npos;) targets.erase(more, 5);
     for (const std::string& piece : SplitAtCommas(targets)) AddJumpTarget(session, piece);
 }
 
@@ -41,6 +44,8 @@ void DeclareArraysAndStrings(CompileSession& session, const std::string& stateme
             std::string size = item.substr(open + 1, item.find(')', open) - open - 1);
             std::optional<int> count = SixteenBitValue(size);
             if (!count) continue;  // left to pass 2, which reports it
+            if (!session.Regs.Contains(head + "1)") && !session.Regs.HasRoomFor(static_cast<std::size_t>(std::max(*count, 0))))
+                continue;
             for (int i = 1; i <= *count; ++i) {
                 std::string element = head + std::to_string(i) + ")";
                 if (session.Regs.Contains(element)) break;

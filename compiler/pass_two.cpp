@@ -76,8 +76,10 @@ void CompileLine(CompileSession& session, CompileOutput& output, const std::stri
     output.program += LineSeparator(session.currentLine) + "\r\n";
 
     std::string statement = Trim(line.substr(blank + 1));
-    if (StartsWith(statement, ": ") && StartsWith(Trim(statement.substr(2)), "USING ")) return;
-    if (IsLabelStatement(statement)) {
+    if (StartsWith(statement, ": ") && StartsWith(Trim(statement.substr(2)), "USING ")) {
+        // A format declaration, collected in pass 1: nothing to generate, but the message of its
+        // jump-target label still belongs under this line.
+    } else if (IsLabelStatement(statement)) {
         std::string label = DefineLabel(session, statement);
         if (label == "ERR") {
             output.ListingLine(session.PendingMessage);

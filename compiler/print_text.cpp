@@ -17,7 +17,12 @@ std::string PadRight(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::string PrinterCodes(const std::string& text) { return TrimLeft(EncodeText(text)); }
+std::string PrinterCodes(const std::string& text) {
+    // A text the printer has no character of loads 0, the codes of blanks: a field key after no
+    // codes at all would load whatever the display held.
+    std::string codes = TrimLeft(EncodeText(text));
+    return codes.empty() ? "0" : codes;
+}
 
 std::string LiteralText(const std::string& item) {
     std::string text = item;
@@ -46,6 +51,8 @@ std::string TextPieces(const std::string& text, const std::string& printKey) {
         if (field == kPiecesPerLine) {
             lines.push_back(printKey);
             field = 0;
+            // HIR 10 gives the display back its value from before the line: the codes are gone.
+            if (EndsWith(printKey, "HIR 10")) previous.clear();
         }
     }
     if (field > 0) lines.push_back(printKey);

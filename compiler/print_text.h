@@ -5,7 +5,8 @@
 // Texts on the print line: 20 positions in four fields of five characters, loaded from the display
 // by OP 01 to OP 04 as printer codes.
 
-// Printer codes of a text without the blank EncodeText puts first: "AB" gives "1 3 1 4".
+// Printer codes of a text without the blank EncodeText puts first: "AB" gives "1 3 1 4"; a text
+// without a printable character gives "0".
 std::string PrinterCodes(const std::string& text);
 
 // The text of a literal item: its opening quote and a closing quote removed.
@@ -13,7 +14,8 @@ std::string LiteralText(const std::string& item);
 
 // A text in five-character pieces, four to a print line; every line starts with "HIR 00 OP 00 "
 // and ends with printKey on a line of its own. A piece equal to the one before it reuses the
-// display. Lines joined by CR LF, no break after the last.
+// display, unless a print key that restores the display stands between them. Lines joined by
+// CR LF, no break after the last.
 std::string TextPieces(const std::string& text, const std::string& printKey);
 
 // A text of at most ten characters in the third and fourth fields, printed by OP 55.

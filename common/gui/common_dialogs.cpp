@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 
 QStringList NameFiltersOf(const QString& filter, bool* executablesOnly) {
     QStringList parts = filter.split('|');
@@ -23,15 +25,43 @@ QStringList NameFiltersOf(const QString& filter, bool* executablesOnly) {
 }
 
 namespace {
+
+// Keeps folders and executable files. The file model's own permission filter cannot say this: asked
+// for executables it drops every file that is also readable or writable, which is every program.
+class ExecutablesOnly : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!files) return true;
+        QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+};
+
 FileDialogAnswer RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, request.title);
+    PrepareFileDialog(dialog, request, mode);
+    FileDialogAnswer answer;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        answer.cancelled = false;
+        answer.path = dialog.selectedFiles().first();
+    }
+    return answer;
+}
+
+}  // namespace
+
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     dialog.setAcceptMode(mode);
     bool executables = false;
     QStringList filters = NameFiltersOf(request.filter, &executables);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (executables) {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+        dialog.setProxyModel(new ExecutablesOnly(&dialog));
     }
     dialog.setFileMode(mode == QFileDialog::AcceptOpen && request.fileMustExist ? QFileDialog::ExistingFile
                                                                                : QFileDialog::AnyFile);
@@ -40,14 +70,7 @@ FileDialogAnswer RunFileDialog(QWidget* parent, const FileDialogRequest& request
         if (proposed.dir().exists()) dialog.setDirectory(proposed.dir());
         dialog.selectFile(proposed.fileName());
     }
-    FileDialogAnswer answer;
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        answer.cancelled = false;
-        answer.path = dialog.selectedFiles().first();
-    }
-    return answer;
 }
-}  // namespace
 
 FileDialogAnswer QtCommonDialogs::OpenFile(QWidget* parent, const FileDialogRequest& request) {
     return RunFileDialog(parent, request, QFileDialog::AcceptOpen);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFileDialog>
 #include <QString>
 
 class QWidget;
@@ -34,3 +35,7 @@ public:
 // The filter pairs as Qt name filters. Programs have no ".exe" on this platform, so the pattern
 // "*.exe" stands for every executable file.
 QStringList NameFiltersOf(const QString& filter, bool* executablesOnly = nullptr);
+
+// Sets the dialog up for the request: its filters, the proposed file and its folder; the
+// "*.exe" filter lists the folders and the executable files.
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request, QFileDialog::AcceptMode mode);

@@ -6,17 +6,12 @@
 #include "common/gui/text_encoding.h"
 #include "common/gui/twips.h"
 #include "common/language_codes.h"
+#include "common/phrase_table.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-
-std::string TwoCharacterCode(const std::string& text) {
-    std::string code = text.substr(0, 2);
-    code.resize(2, ' ');
-    return code;
-}
 
 LanguageChooser::LanguageChooser(QWidget* mainWindow, const GuiServices& services, const Setup& setup)
     : QDialog(mainWindow), services_(services), code_(setup.currentCode) {

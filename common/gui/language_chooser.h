@@ -38,6 +38,3 @@ private:
     QComboBox* combo_;
     PictureButton* flag_;
 };
-
-// The code as the chooser keeps it: the first two characters, padded with blanks.
-std::string TwoCharacterCode(const std::string& text);

@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
     LoadKorvixPhrases(phrases, ProgramDirectory(), code);
 
     CompileRequest request;
-    std::string folder = source.parent_path().string();
+    // The window's file list always names its folder in full; the listing shows that full path.
+    std::filesystem::path full = std::filesystem::absolute(source, ec);
+    std::string folder = (ec ? source : full).lexically_normal().parent_path().string();
     request.folder = folder.empty() ? "." : folder;
     request.fileName = source.filename().string();
     request.caption = options->caption.value_or(phrases.Phrase(kPhraseCompilerTitle));

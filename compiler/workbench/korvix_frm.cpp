@@ -110,7 +110,7 @@ void KorvixFrm::BuildMainPanel() {
     for (int i = 0; i < 3; ++i) {
         QRadioButton* option = new QRadioButton(filterTexts[i], kvr58_);
         place(option, QString("Option1(%1)").arg(i).toLatin1().constData(), kFilterLefts[i], 1460 - 30, 900, 300);
-        option->setFont(Sized(font(), 8, i == 0));
+        option->setFont(Sized(font(), 8, true));
         option->setCursor(Qt::PointingHandCursor);
         connect(option, &QRadioButton::clicked, this, [this, i] { ChooseFilter(i); });
         option1_[static_cast<std::size_t>(i)] = option;
@@ -310,7 +310,15 @@ void KorvixFrm::DeliverKeys(const std::string& keys) {
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
-    QWidget* target = focusWidget() ? focusWidget() : this;
+    // While a dialog is open the window takes no keys: a key pressed now would reach the dialog,
+    // and the dialog must stay in front of the window it blocks.
+    QWidget* receiver = this;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        receiver = modal;
+    }
+    QWidget* target = receiver->focusWidget() ? receiver->focusWidget() : receiver;
     QKeyEvent press(QEvent::KeyPress, key->key(), key->keyboardModifiers());
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key->key(), key->keyboardModifiers());

@@ -118,9 +118,10 @@ void KorvixFrm::OpenSpecialParameters() {
 
 void KorvixFrm::CompileSelected() {
     int selected = file1_->firstSelected();
+    if (selected < 0) return;  // nothing to compile: not even the buttons change
     CompileRequest request;
     request.folder = ToPath(file1_->folder());
-    request.fileName = selected >= 0 ? ToPath(file1_->entry(selected)) : std::string();
+    request.fileName = ToPath(file1_->entry(selected));
     request.caption = caption_;
     request.writeProgramFile = check1_->isChecked();
     request.tempFolder = TempDirectory();

@@ -37,10 +37,26 @@ TEST(PhraseTable, FileNameMatchedWithoutRegardToCase) {
 
 TEST(PhraseTable, MissingFileLeavesTheTableEmpty) {
     auto folder = FreshFolder("missing");
+    std::filesystem::create_directory(folder / "KORVIXFR.lan");
+    PhraseTable fromFolder;
+    EXPECT_FALSE(LoadKorvixPhrases(fromFolder, folder.string(), "FR"));
     PhraseTable phrases;
     phrases.Assign({"old"});
     EXPECT_FALSE(LoadKorvixPhrases(phrases, folder.string(), "DE"));
     EXPECT_EQ(phrases.size(), 0u);
+}
+
+// The code names the file as it stands: a short one keeps its padding blanks, even a blank one.
+TEST(PhraseTable, ShortCodesNameFilesWithBlanks) {
+    auto folder = FreshFolder("short");
+    std::ofstream(folder / "KORVIXFR.lan", std::ios::binary) << "french\r\n";
+    std::ofstream(folder / "VelmorE .lan", std::ios::binary) << "padded\r\n";
+    PhraseTable phrases;
+    EXPECT_FALSE(LoadKorvixPhrases(phrases, folder.string(), ""));
+    EXPECT_FALSE(LoadKorvixPhrases(phrases, folder.string(), "  "));
+    EXPECT_FALSE(LoadVelmoraPhrases(phrases, folder.string(), ""));
+    ASSERT_TRUE(LoadVelmoraPhrases(phrases, folder.string(), "E"));
+    EXPECT_EQ(phrases.Phrase(0), "padded");
 }
 
 TEST(LanguageCode, TwoCharactersAndFrenchWhenBlank) {

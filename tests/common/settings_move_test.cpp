@@ -72,6 +72,19 @@ TEST_F(Moves, ExportCopiesNothingButTheWorkFileItWrote) {
     EXPECT_FALSE(PathExists(windows));
 }
 
+// A name or data too long for its buffer of 255 ends the listing of its level only.
+TEST_F(Moves, ExportStopsALevelAtANameOrDataTooLongForItsBuffer) {
+    velmora().WriteSetting("A", "fits", std::string(254, 'a'), "Register");
+    velmora().WriteSetting("A", "long", std::string(255, 'b'), "Register");
+    velmora().WriteSetting("A", "after", "never listed", "Register");
+    velmora().WriteSetting("B", std::string(255, 'k'), "1", "Register");
+    velmora().WriteSetting("C", "c", "3", "Register");
+    velmora().WriteSetting("D" + std::string(254, 's'), "d", "4", "Register");
+    velmora().WriteSetting("E", "e", "5", "Register");
+    ASSERT_TRUE(velmora().ExportRegistrySettings("1"));
+    EXPECT_EQ(ReadFileText(local), "[A]\r\nfits=" + std::string(254, 'a') + "\r\n \r\n[B]\r\n \r\n[C]\r\nc=3\r\n \r\n");
+}
+
 TEST_F(Moves, AnEmptyTreeExportsAnEmptyFile) {
     ASSERT_TRUE(velmora().ExportRegistrySettings("1"));
     EXPECT_TRUE(PathExists(local));

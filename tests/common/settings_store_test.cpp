@@ -117,6 +117,10 @@ TEST_F(Store, LanguageCodeIsTwoCharactersAndFrenchWhenBlank) {
     WriteLanguageCode(korvix, "E");
     EXPECT_EQ(RegistryData("Software\\Orvane\\Compilateur\\Config\\Parametres", "Langue"), "E \0"s);
     EXPECT_EQ(LanguageCode(korvix), "E ");
+    // An empty choice is stored as two blanks, which read back as absent.
+    WriteLanguageCode(korvix, "");
+    EXPECT_EQ(RegistryData("Software\\Orvane\\Compilateur\\Config\\Parametres", "Langue"), "  \0"s);
+    EXPECT_EQ(LanguageCode(korvix), "FR");
     WriteFileText(JoinPath(windowsDir, "Korvix.ini"), "");
     WriteLanguageCode(korvix, "nl");
     EXPECT_EQ(ReadFileText(JoinPath(windowsDir, "Korvix.ini")), "[Parametres]\r\nLangue=nl\r\n");

@@ -143,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"LET X(3) = 7", "7 STO 05"}, Case{"LET X(I) = 7", " RCL 08 SBR COS 7 ST* 00"},
                       Case{"LET X( I ) = A + 1", " RCL 08 SBR COS  RCL 09 + 1 = ST* 00"},
                       Case{"LET X(I) = X(I) * 2", " RCL 08 SBR COS  RCL 08 SBR COS RC* 00 * 2 = ST* 00"},
+                      // Reading another element moves register 00: the value waits in t while the
+                      // target's address is set up.
+                      Case{"LET X(I) = X(J)", "RCL 09 SBR COS RC* 00 X/T RCL 08 SBR COS X/T ST* 00"},
+                      Case{"LET X(I) = X(J) + X(I)",
+                           " RCL 09 SBR COS RC* 00 + RCL 08 SBR COS RC* 00 = X/T RCL 08 SBR COS X/T ST* 00"},
+                      Case{"LET X(I) = X(J) & \"\"", " RCL 09 SBR COS RC* 00 X/T RCL 08 SBR COS X/T ST* 00", "           P34"},
+                      Case{"LET X(I) = X(J) & \"AB\"",
+                           " RCL 09 SBR COS RC* 00 * 4 INV LOG + 1 3 1 4 = X/T RCL 08 SBR COS X/T ST* 00\r\n", "           P34"},
                       Case{"LET X(7) = 1", "1 STO 08", "         P39 X(7)"},
                       Case{"LET X(3) = X(3) + 1", " RCL 05 + 1 = STO 05"},  // an element takes no shortcut
                       Case{"LET X(K(1)) = 1", " RCL 08 SBR COS 1 ST* 00", "         P35"},
@@ -212,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"LET A$ = B$ & \" X\"", "", "       P41"},  // an inner blank would be taken for padding
                       Case{"LET A$ = \"A\" & B$ & \"C\"", "", "       P41"},
                       Case{"LET A$ = X & \"A\" & Y & \"B\" & \"C\"", "", "       P41"},
-                      Case{"LET A$ = \"AB\" &", "", "         P27"}, Case{"LET A$ = & \"AB\"", "", "         P27"}));
+                      Case{"LET A$ = \"AB\" &", "", "         P27"}, Case{"LET A$ = & \"AB\"", "", "         P27"},
+                      Case{"LET A$ = \"A\" & & \"B\"", "", "       P41"}, Case{"LET A$ = \"A\" & \"B\" &", "", "         P27"}));
 
 // ---- strings without DIM: one register each (N$ gets 03) ----------------------------------------
 

@@ -301,8 +301,16 @@ TEST(DimRegisters, AnErrorEndsTheStatement) {
     SessionFixture f;
     CompileDim(f.session, "DIM P, A(N), Q ");
     EXPECT_EQ(Registers(f.session), std::vector<std::string>{"P"});
-    CompileDim(f.session, "DIM , R,, S ");
-    EXPECT_EQ(Registers(f.session), (std::vector<std::string>{"P", "R", "S"}));
+}
+
+// Only a blank last item is dropped: a blank item between commas is a name like any other, so it
+// takes a register once and the names after it keep the registers they get in every compilation.
+TEST(DimRegisters, ABlankItemBetweenCommasTakesOneRegister) {
+    SessionFixture f;
+    CompileDim(f.session, "DIM , R,, S, ");
+    CompileDim(f.session, "DIM T,,U ");
+    EXPECT_EQ(Registers(f.session), (std::vector<std::string>{"", "R", "S", "T", "U"}));
+    EXPECT_EQ(f.session.PendingMessage, "");
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"RepeatedLineNumber", {"10 END", "10 END", "5 END"}, Lines({"", "R/S", "R/S", "R/S"}),
                    Lines({"  10 END", "  10 END", "   P36", "  5 END", "   P36"}), 0, 2},
         DriverCase{"IndentedLine", {"  10 END"}, Lines({""}), Lines({"    10 END", "  P23"}), 1},
+        // Pass 1 still collects the jump target of the indented line.
+        DriverCase{"IndentedLineUsedByPassOne", {"  20 GOTO 30", "30 END"}, Lines({"", "LBL COS", "R/S"}),
+                   Lines({"    20 GOTO 30", "  P23", "  30 END"}), 1},
         DriverCase{"NoBlank", {"10END"}, Lines({""}), Lines({"  10END", "  P23"}), 1},
         DriverCase{"LineNumberNotNumeric", {"X1 END", "99999 END"}, Lines({""}),
                    Lines({"  X1 END", "   P24", "  99999 END", "   P24"}), 2},
@@ -61,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Lines({"  40 PRINT INKEY$", "   P38", "  41 X(I) = INKEY$", "   P38"}), 2},
         DriverCase{"LabelStatement", {"50 LOOP1:", "60 LOOP2: PRINT X"}, Lines({"", "LBL COS", "LBL SIN"}),
                    Lines({"  50 LOOP1:", "  60 LOOP2: PRINT X"})},
+        DriverCase{"PrintWithAColonIsALabel", {"60 PRINT \"A:B\""}, Lines({"", "LBL COS"}),
+                   Lines({"  60 PRINT \"A:B\""})},
         DriverCase{"UnknownWordsGenerateNothing", {"60 XYZ 5", "61 ON X GOSUB 100", "62 GOTO100"}, Lines({""}),
                    Lines({"  60 XYZ 5", "  61 ON X GOSUB 100", "  62 GOTO100"})},
         DriverCase{"UsingDeclarationGeneratesNothing", {"10 : USING \"##.#\""}, Lines({""}),
@@ -87,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A jump or label without a name is refused: it would share its label with the next key.
         DriverCase{"EmptyTargets", {"10 GOTO", "20 : CLS", "30 GOTO 10"}, Lines({"", "LBL COS", "", "", "GTO COS"}),
                    Lines({"  10 GOTO", "       P31", "  20 : CLS", "       P31", "  30 GOTO 10"}), 2},
+        // ON compiles only with "GOTO" as written, so a lower-case goto gives its targets no labels.
+        DriverCase{"OnGotoAsWritten", {"10 ON X goto 100", "20 on X GOTO 200", "100 END", "200 END"},
+                   Lines({"", "RCL 03 X/T 1 EQ COS", "R/S", "LBL COS", "R/S"}),
+                   Lines({"  10 ON X goto 100", "  20 on X GOTO 200", "  100 END", "  200 END"})},
         DriverCase{"PassOneStopsAtALineWithoutBlank", {"10 GOTO 30", "20END", "30 GOTO 40", "40 END"},
                    Lines({"", "GTO COS", "LBL COS", "GTO SIN", "R/S"}),
                    Lines({"  10 GOTO 30", "  20END", "  P23", "  30 GOTO 40", "  40 END"}), 1}));

@@ -108,6 +108,11 @@ TEST(InputArrays, ElementsWithAVariableIndex) {
     EXPECT_EQ(CompileInput(f.session, "INPUT X(I), X(3), Y "),
               Keys({"RCL 06 SBR COS OP 00 0 2 0 0 7 1 OP 03 OP 55 R/S ST* 00", "OP 00 0 3 0 0 7 1 OP 03 OP 55 R/S STO 05",
                     "OP 00 0 4 0 0 7 1 OP 03 OP 55 R/S STO 07"}));
+    // A prompt read through register 00 comes before the target's address, which it would move.
+    EXPECT_EQ(CompileInput(f.session, "INPUT X(J); X(I) "),
+              Keys({"OP 00 OP 00 RCL 08 SBR COS RC* 00 OP 03 X/T RCL 06 SBR COS X/T OP 55 R/S", "ST* 00"}));
+    EXPECT_EQ(CompileInput(f.session, "INPUT X(2); X(I) "),
+              Keys({"RCL 06 SBR COS", "OP 00 OP 00 RCL 04 OP 03 OP 55 R/S", "ST* 00"}));
     EXPECT_EQ(f.session.errorCount, 0);
 }
 

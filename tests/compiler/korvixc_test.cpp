@@ -42,6 +42,21 @@ TEST(Korvixc, CaptionAndLanguage) {
     EXPECT_EQ(listing.substr(62, 16), "  My caption  - ");
 }
 
+// The fourth line of the listing names the source in full, however FILE was written.
+TEST(Korvixc, ListingNamesTheSourceInFull) {
+    Workspace w;
+    w.Source("FULL.bas", Lines({"10 END"}));
+    fs::create_directory(w.folder / "sub");
+    fs::path written = fs::relative(w.folder, fs::current_path()) / "sub" / ".." / "FULL.bas";
+    ASSERT_TRUE(written.is_relative());
+    EXPECT_EQ(RunBuiltProgram("korvixc", {"--temp", w.temp.string(), written.string()}).exitCode, 0);
+    std::string listing = ReadTextFile((w.folder / "FULL.log").string()).value_or("");
+    std::string rule = std::string(60, '=') + "\r\n";
+    std::size_t line4 = listing.find(rule, rule.size()) + rule.size();  // after the second rule
+    EXPECT_EQ(listing.substr(line4, listing.find("\r\n", line4) - line4),
+              "  " + (fs::canonical(w.folder) / "FULL.bas").string());
+}
+
 TEST(Korvixc, MessageInTheTerminalsEncoding) {
     Workspace w;
     std::string source = w.Source("U.bas", Lines({"10 END"}));

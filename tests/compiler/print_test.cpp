@@ -80,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Equal pieces are loaded once: the display still holds their codes.
         Case{"PRINT \"===============\" ", Keys({"// ===============", "HIR 00 OP 00 ", "6 4 6 4 6 4 6 4 6 4 OP 01",
                                                  "OP 02", "OP 03", "OP 05 HIR 10"})},
+        // The print key's HIR 10 gives the display its old value back: the next line loads the codes again.
+        Case{"PRINT \"=========================\" ",
+             Keys({"// =========================", "HIR 00 OP 00 ", "6 4 6 4 6 4 6 4 6 4 OP 01", "OP 02", "OP 03", "OP 04",
+                   "OP 05 HIR 10", "HIR 00 OP 00 ", "6 4 6 4 6 4 6 4 6 4 OP 01", "OP 05 HIR 10"})},
         Case{"PRINT \"HI\" ", Keys({" OP 00 ", "2 3 2 4 OP 03", "OP 55"})},
+        Case{"PRINT \"~~\" ", Keys({" OP 00 ", "0 OP 03", "OP 55"})},
         Case{"PRINT \"0123456789\" ", Keys({" OP 00 ", "0 1 0 2 0 3 0 4 0 5 OP 03", "0 6 0 7 1 0 1 1 1 2 OP 04", "OP 55"})},
         Case{"PRINT \"ABCDEF\" ", Keys({" OP 00 ", "1 3 1 4 1 5 1 6 1 7 OP 03", "2 1 0 0 0 0 0 0 0 0 OP 04", "OP 55"})},
         Case{"PRINT \"\" ", Keys({" OP 00 ", "OP 55"})},
@@ -121,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PRINT RND(1,6); \"$\" ", Keys({"1 X/T 6 RND PRT", "HIR 00 OP 00 ", "5 2 OP 02 OP 05 HIR 10"})},
         // The comma after a call with one bound separates the items.
         Case{"PRINT RND(6); \"X\" ", Keys({"0 X/T 6 RND PRT", "HIR 00 OP 00 ", "4 4 OP 02 OP 05 HIR 10"})},
-        Case{"PRINT \"\"; X ", " OP 00 OP 04 RCL 03 OP 06"},
+        // A text without printable characters loads blanks, not what the display holds.
+        Case{"PRINT \"\"; X ", " OP 00 0 OP 04 RCL 03 OP 06"},
+        Case{"PRINT \"\"; \"AB\" ", Keys({"HIR 00 OP 00 ", "0 OP 01", "1 3 1 4 OP 02 OP 05 HIR 10"})},
+        Case{"PRINT X; \"\" ", Keys({"RCL 03 PRT", "HIR 00 OP 00 ", "0 OP 02 OP 05 HIR 10"})},
+        Case{"PRINT X$; \"~\" ", Keys({"HIR 00 OP 00 ", "RCL 03 OP 01 ", "0 OP 02 OP 05 HIR 10"})},
         Case{"PRINT \"X\"; F% ", "", "             P19"},
         Case{"PRINT \"A\"; \"B\"; \"C\" ", "", "             P19 \"C\""}));
 
@@ -134,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                                              "OP 05", " RCL 03 + 1 = PRT"})},
         Case{"PRINT \"NAME\"; N$ ", Keys({"// NAME", "HIR 00 OP 00 ", "3 1 1 3 3 0 1 7 0 0 OP 01", "OP 05",
                                           " OP 00 RCL 03 OP 04 OP 05 HIR 10"})},
-        Case{"PRINT \"\"; N$ ", Keys({"// ", " OP 00 RCL 03 OP 04 OP 05 HIR 10"})}));
+        Case{"PRINT \"\"; N$ ", Keys({"// ", " OP 00 RCL 03 OP 04 OP 05 HIR 10"})},
+        // Without HIR 10 between the lines the display keeps the codes.
+        Case{"PRINT \"=========================\"; X ",
+             Keys({"// =========================", "HIR 00 OP 00 ", "6 4 6 4 6 4 6 4 6 4 OP 01", "OP 02", "OP 03", "OP 04",
+                   "OP 05", "HIR 00 OP 00 ", "OP 01", "OP 05", "RCL 03 PRT"})}));
 
 INSTANTIATE_TEST_SUITE_P(
     Tabulation, PrintFresh,

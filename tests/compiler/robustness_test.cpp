@@ -36,6 +36,17 @@ TEST(Robustness, HugeNumbersInSleepAndDim) {
     EXPECT_EQ(compiled.result.stepCount, 1);  // nothing but R/S: no registers or subroutines for the huge arrays
 }
 
+// Register numbers stop at 16 bits, so declarations cannot ask for more than that many.
+TEST(Robustness, ArraysBeyondTheRegisterNumbersAreRefused) {
+    std::string arrays;
+    for (int i = 0; i < 60; ++i) arrays += (i ? ", A" : "A") + std::to_string(i) + "(16000)";
+    CompiledProgram compiled = CompileSource(Lines({"10 DIM " + arrays, "20 END"}));
+    ExpectComplete(compiled);
+    EXPECT_EQ(compiled.result.errorCount, 1);
+    EXPECT_NE(compiled.listing.find("Registers :   32003"), std::string::npos);
+    EXPECT_NE(compiled.listing.find("\r\n                P31\r\n"), std::string::npos);
+}
+
 TEST(Robustness, LongLinesAndManyLines) {
     std::string source;
     for (int i = 1; i <= 2000; ++i) source += std::to_string(i) + " REM " + std::string(200, 'x') + "\r\n";
@@ -51,6 +62,15 @@ TEST(Labels, KeysBeyondThePoolAreReported) {
     EXPECT_EQ(compiled.result.errorCount, 200 - 47);
     EXPECT_NE(compiled.listing.find("  48 GOTO 1048\r\n       P43 1048\r\n"), std::string::npos);
     EXPECT_NE(compiled.program.find("GTO =  \r\n\r\n"), std::string::npos);  // the 47th, then an empty line
+}
+
+// A format line generates nothing, but the message of its jump-target label belongs under it.
+TEST(Labels, AFormatLinesLabelMessageStandsUnderIt) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 47; ++i) lines.push_back(std::to_string(i) + " GOTO " + std::to_string(1000 + i));
+    for (const char* line : {"48 GOTO 2000", "2000 : USING \"##\"", "2010 END"}) lines.push_back(line);
+    CompiledProgram compiled = CompileSource(Lines(lines));
+    EXPECT_NE(compiled.listing.find("  2000 : USING \"##\"\r\n       P43 2000\r\n  2010 END\r\n="), std::string::npos);
 }
 
 TEST(Labels, TheFullKeyTableGivesNoLabel) {

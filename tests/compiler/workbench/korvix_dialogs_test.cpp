@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QLabel>
@@ -69,6 +71,36 @@ TEST_F(KorvixWindow, HotKeyPressedTakesOverTheHandOffFile) {
     WriteBytes(HandOffFile("Velmora.tmp"), "\"" + a.string() + "\"\r\n");
     QTest::keyClick(w.compileButton(), Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(Selected(), "A.bas");
+    EXPECT_FALSE(fs::exists(HandOffFile("Velmora.tmp")));
+}
+
+// A dialog that notes the keys it is given.
+class KeyRecordingDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::vector<QKeyCombination> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->keyCombination()); }
+};
+
+TEST_F(KorvixWindow, HandOffWhileADialogIsOpenGoesToTheDialogAsAPressedKeyWould) {
+    fs::path a = Source("A.bas");
+    KorvixFrm& w = Open();
+    KeyRecordingDialog dialog(&w);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    WriteBytes(HandOffFile("Velmora.tmp"), "\"" + a.string() + "\"\r\n");
+    ASSERT_TRUE(handOff.Send(w.caption(), kHandOffKeys));
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.keys.empty(); }));
+    EXPECT_EQ(dialog.keys.front(),
+              QKeyCombination(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, Qt::Key_F12));
+    EXPECT_TRUE(fs::exists(HandOffFile("Velmora.tmp")));
+    EXPECT_EQ(Selected(), "");
+
+    dialog.hide();
+    ASSERT_TRUE(handOff.Send(w.caption(), kHandOffKeys));
+    ASSERT_TRUE(WaitUntil([&] { return Selected() == "A.bas"; }));
     EXPECT_FALSE(fs::exists(HandOffFile("Velmora.tmp")));
 }
 
@@ -222,6 +254,12 @@ TEST_F(KorvixWindow, LanguageCodesAreCutOrPaddedAndLowerCaseFilesCount) {
     // Closing the chooser keeps the code.
     QTest::mouseClick(Control("Picture3"), Qt::LeftButton);
     EXPECT_EQ(w.languageCode(), "E ");
+    // An empty code is two blanks; stored, they read as absent at the next start: French.
+    choose("");
+    EXPECT_EQ(w.languageCode(), "  ");
+    w.close();
+    EXPECT_EQ(Open().languageCode(), "FR");
+    EXPECT_EQ(window->windowTitle(), "Compilateur Korvix");
 }
 
 TEST_F(KorvixWindow, SpecialParametersOpenOnTheirHotKeyOverTheMainPanel) {

@@ -49,6 +49,7 @@ TEST_F(KorvixWindow, StartsInTheProgramDirectoryWithBuiltInStateAndFrenchPhrases
     EXPECT_EQ(EditButtonsEnabled(w), (Enabled{false, false, false, false}));
     EXPECT_FALSE(w.testButton()->isVisible());
     EXPECT_TRUE(w.filterOption(0)->isChecked());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(w.filterOption(i)->font().bold()) << i;  // until a filter is chosen
     EXPECT_EQ(w.fileList()->pattern(), "*.bas");
     EXPECT_FALSE(w.aboutPanel()->isVisible());
 }
@@ -179,6 +180,7 @@ TEST_F(KorvixWindow, FilterSwitchKeepsTheProgramSelected) {
     EXPECT_EQ(w.fileList()->height(), TwipsToPixels(2010, 96));
     EXPECT_TRUE(w.filterOption(2)->font().bold());
     EXPECT_FALSE(w.filterOption(0)->font().bold());
+    EXPECT_FALSE(w.filterOption(1)->font().bold());
 
     QTest::mouseClick(w.filterOption(0), Qt::LeftButton);
     EXPECT_EQ(Selected(), "A.bas");
@@ -234,9 +236,15 @@ TEST_F(KorvixWindow, WithoutTheCheckBoxNoProgramFileIsWritten) {
 }
 
 TEST_F(KorvixWindow, CompilingWithNothingSelectedDoesNothing) {
+    fs::path a = Source("A.bas");
+    WriteBytes(folders.work / "A.log", "\r\n");
     KorvixFrm& w = Open();
+    w.SelectFile(a.string());
+    w.folderList()->setPath(Q(folders.program));  // nothing selected, the edit buttons off
     QTest::mouseClick(w.compileButton(), Qt::LeftButton);
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(busy.changes.empty());
+    EXPECT_EQ(EditButtonsEnabled(w), (Enabled{false, false, false, false}));
 }
 
 TEST_F(KorvixWindow, EditButtonsActOnThePressLeftOpensRightChooses) {
