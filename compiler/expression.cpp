@@ -106,7 +106,7 @@ std::string TakeToken(std::string& remainder) {
             remainder = token.substr(close) + remainder;
             token.erase(close);
         } else {
-            // Likewise «X(3))» is the element X(3) followed by a parenthesis of its own, not a
+            // Likewise Â«X(3))Â» is the element X(3) followed by a parenthesis of its own, not a
             // register named "X(3))": the ")" beyond those the token opens are cut off its end.
             long surplus = std::count(token.begin(), token.end(), ')') - std::count(token.begin(), token.end(), '(');
             std::size_t keep = token.size();
@@ -232,7 +232,7 @@ private:
         std::size_t open = token.find('(');
         std::string head = token.substr(0, open);
         if (IsFunctionName(head)) {
-            std::optional<std::string> keys = TranslateFunctionCall(session_, token);
+            std::optional<std::string> keys = TranslateFunctionCall(session_, token, !Trim(output_).empty());
             if (!keys) return false;
             output_ += *keys;
             return true;

@@ -82,20 +82,30 @@ bool IsDateOrTime(const std::string& name) {
     return name == "DATE" || name == "DATE$" || name == "TIME" || name == "TIME$";
 }
 
-std::string RandomKeys(CompileSession& session, const std::string& argument) {
+// The keys of a function's argument. An argument with an operator ends in "=", which would also
+// complete the operations pending before the call («B+INT(A/2)» computing INT(B+A/2)); after other
+// keys it is grouped in parentheses instead.
+std::string ArgumentKeys(CompileSession& session, const std::string& argument, bool afterOtherKeys) {
+    std::string keys = TranslateExpression(session, argument);
+    if (afterOtherKeys && EndsWith(keys, " =")) return "( " + Trim(keys.substr(0, keys.size() - 2)) + " )";
+    return keys;
+}
+
+std::string RandomKeys(CompileSession& session, const std::string& argument, bool afterOtherKeys) {
     std::string key = FunctionKey("RND");
     if (Trim(argument).empty()) return " ( LIB 01 PGM 15 SBR DMS )";
     std::size_t comma = argument.find(',');
     if (comma != std::string::npos) {
         // One statement each, so that the lower bound is translated (and gets its register) first.
-        std::string lower = TranslateExpression(session, argument.substr(0, comma));
-        std::string upper = TranslateExpression(session, argument.substr(comma + 1));
+        std::string lower = ArgumentKeys(session, argument.substr(0, comma), afterOtherKeys);
+        std::string upper = ArgumentKeys(session, argument.substr(comma + 1), afterOtherKeys);
         return " " + lower + " X/T " + upper + " " + key;
     }
-    return " 0 X/T " + TranslateExpression(session, argument) + " " + key;
+    return " 0 X/T " + ArgumentKeys(session, argument, afterOtherKeys) + " " + key;
 }
 
-std::string KeyedFunction(CompileSession& session, const std::string& name, const std::string& argument) {
+std::string KeyedFunction(CompileSession& session, const std::string& name, const std::string& argument,
+                          bool afterOtherKeys) {
     std::string key = FunctionKey(name);
     std::string keys;
     if (Trim(argument).empty()) {
@@ -104,7 +114,7 @@ std::string KeyedFunction(CompileSession& session, const std::string& name, cons
         // Keyed as any number is, so that «SIN(1E5)» gets "EE" and «SIN(+5)» no addition key.
         keys = " " + NumberKeys(argument) + " " + key;
     } else {
-        std::string translated = TranslateExpression(session, argument);
+        std::string translated = ArgumentKeys(session, argument, afterOtherKeys);
         keys = " " + translated;
         if (!translated.empty()) {
             bool openGroup = StartsWith(translated, "(") && !EndsWith(translated, ")");
@@ -141,7 +151,8 @@ std::string DateTimeCode(const std::string& name, const std::string& rawFormat) 
     return {};
 }
 
-std::optional<std::string> TranslateFunctionCall(CompileSession& session, const std::string& token) {
+std::optional<std::string> TranslateFunctionCall(CompileSession& session, const std::string& token,
+                                                 bool afterOtherKeys) {
     std::size_t open = token.find('(');
     std::string name = token.substr(0, open);
     std::string argument;
@@ -161,8 +172,8 @@ std::optional<std::string> TranslateFunctionCall(CompileSession& session, const 
             if (EndsWith(trimmed, "\"")) trimmed.pop_back();
             return " " + EncodeText(trimmed);
         }
-        return " " + TranslateExpression(session, argument);
+        return " " + ArgumentKeys(session, argument, afterOtherKeys);
     }
-    if (name == "RND") return RandomKeys(session, argument);
-    return KeyedFunction(session, name, argument);
+    if (name == "RND") return RandomKeys(session, argument, afterOtherKeys);
+    return KeyedFunction(session, name, argument, afterOtherKeys);
 }

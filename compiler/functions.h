@@ -15,4 +15,7 @@ std::string DateTimeCode(const std::string& name, const std::string& format);
 
 // Keys of one call token "NAME(argument)", each piece starting with a blank; nullopt when the
 // call fails the whole expression (an unknown date or time layout).
-std::optional<std::string> TranslateFunctionCall(CompileSession& session, const std::string& token);
+// `afterOtherKeys`: the call follows keys of the same expression, so an argument with an operator
+// is grouped in parentheses rather than completed with "=".
+std::optional<std::string> TranslateFunctionCall(CompileSession& session, const std::string& token,
+                                                 bool afterOtherKeys = false);

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"(A+(B+C))*2", " ( RCL 03 + ( RCL 04 + RCL 05 ) ) * 2 ="},
                       Case{"(A+B^2)*C", " ( RCL 03 + RCL 04 X2 ) * RCL 05 ="},
                       Case{"(A*(B+C))", " ( RCL 03 * ( RCL 04 + RCL 05 ) ) ="},
-                      // Also after an element or a call: «X(3))» is the element X(3), then ")".
+                      // Also after an element or a call: Â«X(3))Â» is the element X(3), then ")".
                       Case{"(A+X(I))*2", " ( RCL 03 + RCL 04 SBR RC* 00 ) * 2 ="},
                       Case{"(A*X(3))*2", " ( RCL 03 * RCL 04 ) * 2 =", "         P39 X(3)"},
                       Case{"(A+TIME())*2", " ( RCL 03 + 2 5 NOW ) * 2 ="},
@@ -61,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"SGN(X)", "RCL 03 OP 10"}, Case{"6*RND()", " 6 * ( LIB 01 PGM 15 SBR DMS ) ="},
                       Case{"ASC(\"A\")", "1 3"}, Case{"CHR(13)", "1 3"}, Case{"INT()", "INT"},
                       Case{"SIN(-30)", "3 0 +/- SIN"}, Case{"EXP(1)", "1 INV LNX"}, Case{"INT(A/2)", "RCL 03 / 2 = INT"},
-                      Case{"RND(1,6)", "1 X/T 6 RND"}, Case{"RND(6)", "0 X/T 6 RND"},
+                      Case{"RND(1,6)", "1 X/T 6 RND"},
+                      // After other keys an argument with an operator is grouped: its "=" would also
+                      // complete the pending addition.
+                      Case{"B+INT(A/2)", " RCL 03 + ( RCL 04 / 2 ) INT ="},
+                      Case{"INT(A/2)*B", " RCL 03 / 2 = INT * RCL 04 ="},
+                      Case{"B*RND(1,A+1)", " RCL 03 * 1 X/T ( RCL 04 + 1 ) RND ="},
+                      Case{"B+CHR(A+1)", " RCL 03 + ( RCL 04 + 1 ) ="}, Case{"RND(6)", "0 X/T 6 RND"},
                       // The bounds get their registers in the order they are written.
                       Case{"RND(A,B)", "RCL 03 X/T RCL 04 RND"}, Case{"sin(A)", "RCL 03 SBR RC* 00"},
                       Case{"DATE$(\"ddmmyyyy\")", "1 8 NOW"}, Case{"CHR$(65)", "6 5"},
