@@ -8,13 +8,7 @@
 
 namespace {
 
-struct Case {
-    const char* expression;
-    const char* keys;
-    const char* message = "";
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.expression; }
+using Case = ExpressionCase;
 
 class ExpressionTest : public ::testing::TestWithParam<Case> {};
 

@@ -8,13 +8,7 @@
 namespace {
 
 // Expressions with two or more directly nested parentheses, through TranslateExpression.
-struct Case {
-    const char* expression;
-    const char* keys;
-    const char* message = "";
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.expression; }
+using Case = ExpressionCase;
 
 // A compilation whose first statement is «DIM X(5)»: X(1) … X(5) in registers 03 … 07.
 void DeclareX(CompileSession& session) {

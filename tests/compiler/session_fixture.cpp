@@ -17,3 +17,5 @@ std::string Keys(std::initializer_list<const char*> lines) {
     for (const char* line : lines) text += (text.empty() ? "" : "\r\n") + std::string(line);
     return text;
 }
+
+void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << c.expression; }

@@ -3,6 +3,7 @@
 #include "compiler/compile_session.h"
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 // Phrase n reads "P<n>", so a test sees which message a statement left.
@@ -10,6 +11,14 @@ PhraseTable NumberedPhrases(int count = 64);
 
 // Lines of generated keys joined by CR LF, as a statement compiler returns them.
 std::string Keys(std::initializer_list<const char*> lines);
+
+// An expression, the keys it must give and the message it must leave.
+struct ExpressionCase {
+    const char* expression;
+    const char* keys;
+    const char* message = "";
+};
+void PrintTo(const ExpressionCase& c, std::ostream* os);
 
 // A fresh compilation's session with numbered phrases.
 struct SessionFixture {
