@@ -145,6 +145,8 @@ public:
             }
             std::string token = TakeToken(remainder_);
             if (!Translate(token, expectOperand)) return std::nullopt;
+            // An operator with nothing after it would make "=" repeat its left operand («A+» is A+A).
+            if (remainder_.empty() && IsOperator(token)) return Fail(kPhraseSyntax, " " + token);
             if (remainder_.empty()) break;
             if (token != "(" && token != ")" && token != "^") expectOperand = !expectOperand;
         }

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"2 3", "", "         P19 3"},
                       // Words that cannot be names are not made into registers.
                       Case{"A = B", "", "         P19 ="}, Case{"\"AB\"", "", "         P19 \"AB\""},
-                      Case{"A+#", "", "         P19 #"}));
+                      Case{"A+#", "", "         P19 #"}, Case{"A+", "", "         P19 +"}, Case{"(A*B)/", "", "         P19 /"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ExpressionTest,
