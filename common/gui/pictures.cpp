@@ -196,25 +196,22 @@ QPixmap BackupPicture(QSize size) {
     return pixmap;
 }
 
-QPixmap ValidatePicture(QSize size) {
+namespace {
+// A button face with a mark centred on it.
+QPixmap MarkedButton(QSize size, void (*mark)(QPainter&, QRectF, QColor), QColor colour) {
     QPixmap pixmap = Blank(size);
     QPainter painter(&pixmap);
     Prepare(painter);
     ButtonFace(painter, QRectF(0, 0, size.width(), size.height()));
     double side = size.height() * 0.8;
-    Tick(painter, QRectF((size.width() - side) / 2, (size.height() - side) / 2, side, side), QColor(20, 140, 40));
+    mark(painter, QRectF((size.width() - side) / 2, (size.height() - side) / 2, side, side), colour);
     return pixmap;
 }
+}  // namespace
 
-QPixmap CancelPicture(QSize size) {
-    QPixmap pixmap = Blank(size);
-    QPainter painter(&pixmap);
-    Prepare(painter);
-    ButtonFace(painter, QRectF(0, 0, size.width(), size.height()));
-    double side = size.height() * 0.8;
-    Cross(painter, QRectF((size.width() - side) / 2, (size.height() - side) / 2, side, side), QColor(200, 30, 30));
-    return pixmap;
-}
+QPixmap ValidatePicture(QSize size) { return MarkedButton(size, Tick, QColor(20, 140, 40)); }
+
+QPixmap CancelPicture(QSize size) { return MarkedButton(size, Cross, QColor(200, 30, 30)); }
 
 QPixmap FolderPicture(int size) {
     QPixmap pixmap = Blank({size, size});

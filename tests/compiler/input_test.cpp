@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 namespace {
 
@@ -124,12 +123,9 @@ TEST(InputRegisters, PromptBeforeTarget) {
 }
 
 TEST(InputRobustness, OddStatements) {
-    std::mt19937 random(5);
     const std::vector<std::string> words = {"INPUT", "\"", "\"X=\"", "\"A VERY LONG PROMPT, REALLY\"", "A", "B'", "X",
                                             ":", ";", ",", " ", "(", ")", "X(I)", "A$", "+", "1E300", "\xE9", "F"};
-    for (int round = 0; round < 3000; ++round) {
-        std::string statement = "INPUT ";
-        for (std::size_t n = random() % 8; n > 0; --n) statement += words[random() % words.size()];
+    for (const std::string& statement : RandomStatements("INPUT", words, 5, 7, 3000)) {
         SessionFixture f;
         SCOPED_TRACE(statement);
         std::string keys = CompileInput(f.session, statement + " ");

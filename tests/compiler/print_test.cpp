@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 namespace {
 
@@ -172,13 +171,10 @@ TEST(PrintRegisters, NewVariablesInSourceOrder) {
 
 // Whatever the statement, it never breaks, and a statement with an error gives no keys.
 TEST(PrintRobustness, OddStatements) {
-    std::mt19937 random(4);
     const std::vector<std::string> words = {"PRINT", "USING", "TAB(", "CHR$(", "CHR(", "ASC(", "DATE(", "TIME$(", "RND(",
                                             "\"", "\"*\"", "\"HELLO WORLD, AGAIN\"", "A$", "X", "F%", "1E300", "-",
                                             "(", ")", ",", ";", " ", "100", "\"#.#^^^\"", "^", "\xE9", ":"};
-    for (int round = 0; round < 3000; ++round) {
-        std::string statement = "PRINT ";
-        for (std::size_t n = random() % 9; n > 0; --n) statement += words[random() % words.size()];
+    for (const std::string& statement : RandomStatements("PRINT", words, 4, 8, 3000)) {
         PrintSession f;
         SCOPED_TRACE(statement);
         std::string keys = CompilePrint(f.session, statement + " ");

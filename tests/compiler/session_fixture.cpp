@@ -1,5 +1,6 @@
 #include "tests/compiler/session_fixture.h"
 
+#include <random>
 #include <vector>
 
 PhraseTable NumberedPhrases(int count) {
@@ -19,3 +20,15 @@ std::string Keys(std::initializer_list<const char*> lines) {
 }
 
 void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << c.expression; }
+
+std::vector<std::string> RandomStatements(const std::string& keyword, const std::vector<std::string>& words,
+                                          unsigned seed, std::size_t maxWords, int count) {
+    std::mt19937 random(seed);
+    std::vector<std::string> statements;
+    for (int round = 0; round < count; ++round) {
+        std::string statement = keyword + " ";
+        for (std::size_t n = random() % (maxWords + 1); n > 0; --n) statement += words[random() % words.size()];
+        statements.push_back(statement);
+    }
+    return statements;
+}

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Phrase n reads "P<n>", so a test sees which message a statement left.
 PhraseTable NumberedPhrases(int count = 64);
@@ -19,6 +20,10 @@ struct ExpressionCase {
     const char* message = "";
 };
 void PrintTo(const ExpressionCase& c, std::ostream* os);
+
+// Seeded random statements: the keyword, a blank, then up to maxWords words drawn from the list.
+std::vector<std::string> RandomStatements(const std::string& keyword, const std::vector<std::string>& words,
+                                          unsigned seed, std::size_t maxWords, int count);
 
 // A fresh compilation's session with numbered phrases.
 struct SessionFixture {
