@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "compiler/basic_text.h"
 #include "compiler/instruction_text.h"
 
 const CharacterTable& Caract() { return PrinterCharacters(); }
@@ -23,9 +24,38 @@ std::optional<int> CodeOf(char character) {
     return code;
 }
 
-std::string CharacterOf(int code) {
+std::string CharacterOf(int code) { return std::string(CharacterAt(code)); }
+
+std::string_view CharacterAt(int code) {
     if (code < 0 || code >= kCharacterCodeCount) return {};
     return Caract()[static_cast<std::size_t>(code)];
+}
+
+int PrintedCodeOf(char character) {
+    // Looked up by the character's byte: its capital, folded to the base letter, then its code.
+    static const std::array<signed char, 256> codes = [] {
+        std::array<signed char, 256> byByte;
+        for (int byte = 0; byte < 256; ++byte) {
+            char c = static_cast<char>(byte);
+            std::optional<int> code = CodeOf(FoldAccent(Upper(std::string_view(&c, 1))[0]));
+            byByte[static_cast<std::size_t>(byte)] = static_cast<signed char>(code.value_or(-1));
+        }
+        return byByte;
+    }();
+    return codes[static_cast<unsigned char>(character)];
+}
+
+void AppendEncodedText(std::string& out, std::string_view text) {
+    if (StartsWith(text, "\"")) text.remove_prefix(1);
+    if (EndsWith(text, "\"")) text.remove_suffix(1);
+    for (char c : text) {
+        int code = PrintedCodeOf(c);
+        if (code < 0) continue;
+        // Every code has two digits, each a key.
+        static_assert(kCharacterCodeCount <= 100);
+        const char keys[] = {' ', static_cast<char>('0' + code / 10), ' ', static_cast<char>('0' + code % 10)};
+        out.append(keys, sizeof keys);
+    }
 }
 
 std::string StringSubroutines() {

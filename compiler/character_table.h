@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The printer's character codes (common/character_codes.h); five codes fit in one data register.
 const CharacterTable& Caract();
@@ -12,6 +13,16 @@ std::optional<int> CodeOf(char character);
 
 // Character of a code; empty for the unused codes and codes out of range.
 std::string CharacterOf(int code);
+// The same as a view into the table.
+std::string_view CharacterAt(int code);
+
+// Code the printer prints for a character of a text: small letters as capitals, accented
+// capitals as their base letter; -1 when the printer has no such character.
+int PrintedCodeOf(char character);
+
+// Printer codes of a text appended as the keys that load them: " d d" for each character the
+// printer has (one quote at each end dropped), as EncodeText gives them.
+void AppendEncodedText(std::string& out, std::string_view text);
 
 // The four string subroutines of the program prologue, with their comment line.
 std::string StringSubroutines();

@@ -24,8 +24,10 @@ Keys Reject(CompileSession& session, int phrase) {
     return std::nullopt;
 }
 
-std::string PadRight(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+std::string PadRight(std::string_view text, std::size_t width) {
+    std::string padded(text);
+    if (padded.size() < width) padded.append(width - padded.size(), ' ');
+    return padded;
 }
 
 // Where the display goes after the stop: a variable's register, or an element with a variable
@@ -35,7 +37,7 @@ struct Store {
     std::string keys;   // "STO rr" or "ST* 00"
 };
 
-std::optional<Store> TargetStore(CompileSession& session, const std::string& target) {
+std::optional<Store> TargetStore(CompileSession& session, std::string_view target) {
     Keys recall = TranslateItem(session, target);
     if (!recall) return std::nullopt;
     long reg = RecalledRegisterNumber(*recall);
@@ -51,8 +53,12 @@ std::optional<Store> TargetStore(CompileSession& session, const std::string& tar
 }
 
 // Codes of a long prompt, five characters to a field, blanks encoded, printed a line at a time.
-std::string LongPrompt(const std::string& text, const std::string& stop) {
-    std::string out = "// " + text + kCrLf + "HIR 00 OP 00 " + kCrLf;
+std::string LongPrompt(std::string_view text, const std::string& stop) {
+    std::string out = "// ";
+    out += text;
+    out += kCrLf;
+    out += "HIR 00 OP 00 ";
+    out += kCrLf;
     int field = 0;
     for (std::size_t at = 0; at < text.size(); at += kPieceWidth) {
         ++field;
@@ -66,7 +72,7 @@ std::string LongPrompt(const std::string& text, const std::string& stop) {
     return out + (field > 0 ? "OP 05 HIR 10 " : "") + stop + kCrLf;
 }
 
-std::string ShortPrompt(const std::string& text, const std::string& stop) {
+std::string ShortPrompt(std::string_view text, const std::string& stop) {
     if (text.empty()) return std::string("OP 00") + kCrLf + "OP 55 " + stop + kCrLf;
     std::string padded = PadRight(text, text.size() <= kPieceWidth ? kPieceWidth : kShortPromptWidth);
     std::string out = "OP 00 " + PrinterCodes(padded.substr(0, kPieceWidth)) + " OP 03" + kCrLf;
@@ -75,7 +81,7 @@ std::string ShortPrompt(const std::string& text, const std::string& stop) {
 }
 
 // The fields of a variable prompt: its register as codes, all of a string that DIM declared.
-Keys VariablePromptFields(CompileSession& session, const std::string& prompt) {
+Keys VariablePromptFields(CompileSession& session, std::string_view prompt) {
     Keys recall = TranslateItem(session, prompt);
     if (!recall) return std::nullopt;
     std::string out = "OP 00 OP 00 " + *recall + " OP 03";
@@ -98,11 +104,11 @@ Keys EntryKeyStop(CompileSession& session, std::string& target) {
     return "R/S LBL " + label;
 }
 
-Keys CompileList(CompileSession& session, const std::string& text) {
+Keys CompileList(CompileSession& session, std::string_view text) {
     std::vector<std::string> lines;
     int position = 0;
-    for (const std::string& part : SplitOutsideQuotes(text, ',')) {
-        std::string target = Trim(part);
+    for (std::string_view part : SplitOutsideQuotes(text, ',')) {
+        std::string_view target = Trimmed(part);
         if (target.empty()) break;
         if (Contains(target, "\"")) return Reject(session, kPhraseInputWithoutOperands);
         std::optional<Store> store = TargetStore(session, target);
@@ -119,9 +125,9 @@ Keys CompileList(CompileSession& session, const std::string& text) {
 }
 
 Keys CompileInputText(CompileSession& session, std::string text) {
-    if (Trim(text).empty()) return Reject(session, kPhraseInputWithoutOperands);
+    if (Trimmed(text).empty()) return Reject(session, kPhraseInputWithoutOperands);
     if (CountOutsideQuotes(text, ',') >= 2) return CompileList(session, text);
-    text = ReplaceOutsideQuotes(text, ',', ';');
+    ReplaceOutsideQuotes(text, ',', ';');
 
     std::size_t separator = FindOutsideQuotes(text, ';');
     bool hasPrompt = separator != std::string::npos;
@@ -142,7 +148,7 @@ Keys CompileInputText(CompileSession& session, std::string text) {
     if (!hasPrompt) {
         promptKeys = *stop + kCrLf;
     } else if (StartsWith(prompt, "\"")) {
-        std::string literal = LiteralText(prompt);
+        std::string_view literal = LiteralText(prompt);
         promptKeys = literal.size() <= kShortPromptWidth ? ShortPrompt(literal, *stop) : LongPrompt(literal, *stop);
     } else {
         fields = VariablePromptFields(session, prompt);

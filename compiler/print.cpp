@@ -9,12 +9,14 @@
 #include "compiler/print_using.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <string_view>
 
 namespace {
 
 constexpr int kItemMessageBlanks = 13;
 constexpr int kUsingMessageBlanks = 16;
+constexpr std::size_t npos = std::string_view::npos;
 
 using Keys = std::optional<std::string>;
 
@@ -23,86 +25,126 @@ Keys RejectItem(CompileSession& session, const std::string& tail = {}) {
     return std::nullopt;
 }
 
-bool IsBoolean(const std::string& item) { return EndsWith(Trim(item), "%"); }
+// An item as the statement shows it: "CHR$" is written "CHR", as the translator knows it.
+std::string Shown(std::string_view item) {
+    std::string text;
+    if (StartsWith(item, "CHR$")) {
+        text = "CHR";
+        text += item.substr(4);
+    } else {
+        text = item;
+    }
+    return text;
+}
 
-// Numbers only: each item from the display with PRT.
-bool IsNumericForm(const std::string& text) {
-    for (const char* marker : {"TAB(", "\"", "$", "CHR"})
-        if (Contains(text, marker)) return false;
+// The message tail naming an item.
+std::string Named(std::string_view item) { return " " + Shown(item); }
+
+bool IsBoolean(std::string_view item) { return EndsWith(Trimmed(item), "%"); }
+
+// Numbers only: each item from the display with PRT. One walk looks for what makes an item form.
+bool IsNumericForm(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"' || c == '$') return false;
+        if (c == 'T' && text.substr(i, 4) == "TAB(") return false;
+        if (c == 'C' && text.substr(i, 3) == "CHR") return false;
+    }
     return true;
 }
 
-Keys PrintNumbers(CompileSession& session, const std::string& text) {
+Keys PrintNumbers(CompileSession& session, std::string_view text) {
     std::string keys;
-    for (const std::string& item : SplitOutsideQuotes(text, ',')) {
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = FindOutsideQuotes(text, ',', start);
+        std::string_view item = text.substr(start, comma == npos ? npos : comma - start);
         if (IsBoolean(item)) return RejectItem(session);
         Keys value = TranslateItem(session, item);
         if (!value) return std::nullopt;
-        keys += " " + *value + " PRT";
+        keys += ' ';
+        keys += *value;
+        keys += " PRT";
+        if (comma == npos) return keys;
+        start = comma + 1;
     }
-    return keys;
 }
 
-// Items of the item form, trimmed. A leading RND call keeps the comma of its two bounds; the comma
-// after a call with one bound still separates items.
-std::vector<std::string> CutItems(const std::string& text) {
-    std::vector<std::string> items = SplitOutsideQuotes(text + " ", ',');
+// Items of the item form, trimmed: how many there are and the first three, which tell one or two
+// items from too many. A leading RND call keeps the comma of its two bounds; the comma after a
+// call with one bound still separates items.
+struct ItemList {
+    std::size_t count = 0;
+    std::array<std::string_view, 3> items;
+};
+
+ItemList CutItems(std::string_view text) {
+    ItemList list;
     bool bounds = StartsWith(text, "RND") && text.find(',') < text.find(')');
-    if (bounds && items.size() > 1) {
-        items[0] += "," + items[1];
-        items.erase(items.begin() + 1);
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = FindOutsideQuotes(text, ',', start);
+        std::size_t end = comma == npos ? text.size() : comma;
+        if (bounds && list.count == 1) {
+            // the first item runs on to this comma: the call's two bounds
+            list.items[0] = Trimmed(text.substr(0, end));
+            bounds = false;
+        } else {
+            if (list.count < list.items.size()) list.items[list.count] = Trimmed(text.substr(start, end - start));
+            ++list.count;
+        }
+        if (comma == npos) return list;
+        start = comma + 1;
     }
-    for (std::string& item : items) {
-        item = Trim(item);
-        if (StartsWith(item, "CHR$")) item.erase(3, 1);
-    }
-    return items;
 }
 
-Keys PrintStatementItems(CompileSession& session, const std::string& text, bool& plot);
+Keys PrintStatementItems(CompileSession& session, std::string_view text, bool& plot);
 
 // TAB(n) before a second item: a point plotted in column n (`plot` is set), or the item moved
 // n columns right.
-Keys Tabulate(CompileSession& session, const std::string& tab, const std::string& second, bool& plot) {
+Keys Tabulate(CompileSession& session, std::string_view tab, std::string_view second, bool& plot) {
     std::size_t open = tab.find("TAB(") + 4;
     std::size_t close = tab.find(')', open);
-    if (close == std::string::npos) return RejectItem(session, " " + tab);
-    std::string column = tab.substr(open, close - open);
+    if (close == npos) return RejectItem(session, Named(tab));
+    std::string_view column = tab.substr(open, close - open);
     for (auto [mark, key] : {std::pair{"\"*\"", " OP 07"}, std::pair{"\".\"", " OP 77"}}) {
         if (second != mark) continue;
         plot = true;
         Keys keys = TranslateItem(session, column);
         if (!keys) return std::nullopt;
-        return *keys + key;
+        *keys += key;
+        return keys;
     }
     // A column known only when the program runs cannot move a text the compiler lays out.
     std::optional<int> blanks = IsNumeric(column) ? SixteenBitValue(column) : std::nullopt;
-    if (!blanks) return RejectItem(session, " " + tab);
+    if (!blanks) return RejectItem(session, Named(tab));
     PrintItem item = ClassifyItem(second);
     if (item.kind == ItemClass::Text) {
-        std::string indent(static_cast<std::size_t>(std::max(0, *blanks)), ' ');
-        return PrintLiteral(indent + item.text);
+        std::string indented(static_cast<std::size_t>(std::max(0, *blanks)), ' ');
+        indented += item.text;
+        return PrintLiteral(indented);
     }
     // A value prints alone, as the statement holding only it would print it.
     return PrintStatementItems(session, second, plot);
 }
 
-Keys PrintItemForm(CompileSession& session, const std::string& text, bool& plot) {
-    std::vector<std::string> items = CutItems(text);
-    if (items.size() == 2 && Contains(items[0], "TAB(")) return Tabulate(session, items[0], items[1], plot);
-    if (items.size() == 2) {
-        for (const std::string& item : items)
-            if (IsBoolean(item)) return RejectItem(session);
+Keys PrintItemForm(CompileSession& session, std::string_view text, bool& plot) {
+    ItemList list = CutItems(text);
+    const std::array<std::string_view, 3>& items = list.items;
+    if (list.count == 2 && Contains(items[0], "TAB(")) return Tabulate(session, items[0], items[1], plot);
+    if (list.count == 2) {
+        if (IsBoolean(items[0]) || IsBoolean(items[1])) return RejectItem(session);
         return PrintTwoItems(session, ClassifyItem(items[0]), ClassifyItem(items[1]));
     }
     // One print line holds at most two items; a third would be dropped without a word.
-    if (items.size() > 2) return RejectItem(session, " " + items[2]);
+    if (list.count > 2) return RejectItem(session, Named(items[2]));
     // TAB needs the item it moves.
-    if (Contains(items[0], "TAB(")) return RejectItem(session, " " + items[0]);
+    if (Contains(items[0], "TAB(")) return RejectItem(session, Named(items[0]));
+    if (StartsWith(items[0], "CHR$")) return PrintOneItem(session, Shown(items[0]));
     return PrintOneItem(session, items[0]);
 }
 
-Keys PrintStatementItems(CompileSession& session, const std::string& text, bool& plot) {
+Keys PrintStatementItems(CompileSession& session, std::string_view text, bool& plot) {
     if (IsNumericForm(text)) return PrintNumbers(session, text);
     return PrintItemForm(session, text, plot);
 }
@@ -116,30 +158,45 @@ std::string FormatRestored(const CompileSession& session, const std::string& usi
     return keys;
 }
 
+// Every run of blanks made one blank, in place.
+void CollapseBlanksIn(std::string& keys) {
+    std::size_t size = 0;
+    for (char c : keys) {
+        if (c == ' ' && size > 0 && keys[size - 1] == ' ') continue;
+        keys[size++] = c;
+    }
+    keys.resize(size);
+}
+
 }  // namespace
 
 std::string CompilePrint(CompileSession& session, const std::string& statement) {
-    std::string text = Trim(From(statement, 7));
+    std::string text(Trimmed(std::string_view(statement).substr(std::min<std::size_t>(6, statement.size()))));
     if (text.empty()) return " ADV";
-    text = ReplaceOutsideQuotes(text, ';', ',');
-    std::string usingKeys;
+    ReplaceOutsideQuotes(text, ';', ',');
+    std::string_view items = text;
+    std::optional<UsingFormat> format;
     if (StartsWith(text, "USING ")) {
-        std::optional<UsingFormat> format = ReadUsingFormat(session, Trim(text.substr(6)));
+        format = ReadUsingFormat(session, Trimmed(items.substr(6)));
         if (!format) {
             session.ReportError(kUsingMessageBlanks, kPhraseUsingFormat);
             return {};
         }
-        usingKeys = format->keys;
-        text = Trim(format->items);
+        items = Trimmed(format->items);
     }
     bool plot = false;
-    Keys keys = PrintStatementItems(session, text, plot);
+    Keys keys = PrintStatementItems(session, items, plot);
     if (!keys) return {};
     // A plot prints no number, so a display format would only cost steps.
-    if (plot || usingKeys.empty()) return CollapseBlanks(*keys);
+    if (plot || !format || format->keys.empty()) {
+        CollapseBlanksIn(*keys);
+        return std::move(*keys);
+    }
+    const std::string& usingKeys = format->keys;
     // The format serves this statement only: the one in force before comes back after it.
     std::string printed = *keys + FormatRestored(session, usingKeys);
     // Keys that open with a comment line keep it a line of its own: the format keys go before it.
-    if (StartsWith(TrimLeft(printed), "//")) return CollapseBlanks(TrimLeft(usingKeys) + "\r\n" + TrimLeft(printed));
+    if (StartsWith(TrimmedLeft(printed), "//"))
+        return CollapseBlanks(TrimLeft(usingKeys) + "\r\n" + TrimLeft(printed));
     return CollapseBlanks(usingKeys + " " + printed);
 }

@@ -22,7 +22,8 @@ constexpr int kItemMessageBlanks = 13;
 enum class FirstLength { Any, AsLabel };
 
 // Key templates of two items. "|" is a line break; {T1} {T2} are the items' translations,
-// {C1} {C2} the codes of texts, {X1} the first text itself, {P1} its pieces printed by OP 05.
+// {C1} {C2} the codes of texts, {X1} the first text itself, {P1} its pieces printed by OP 05,
+// {S1} the print line of the first item's string.
 struct TwoItemTemplate {
     ItemClass first;
     ItemClass second;
@@ -45,33 +46,6 @@ constexpr std::array<TwoItemTemplate, 10> kTwoItemTemplates = {{
     {ItemClass::Text, ItemClass::Text, FirstLength::Any, "HIR 00 OP 00 |{C1} OP 01|{C2} OP 02 OP 05 HIR 10"},
 }};
 
-struct Filled {
-    std::string t1, t2, c1, c2, x1, p1, s1;
-};
-
-std::string Expand(const char* keys, const Filled& with) {
-    std::string out;
-    for (const char* p = keys; *p; ++p) {
-        if (*p == '|') {
-            out += kCrLf;
-        } else if (*p == '{') {
-            std::string name;
-            for (++p; *p && *p != '}'; ++p) name += *p;
-            if (!*p) break;
-            if (name == "T1") out += with.t1;
-            if (name == "T2") out += with.t2;
-            if (name == "C1") out += with.c1;
-            if (name == "C2") out += with.c2;
-            if (name == "X1") out += with.x1;
-            if (name == "P1") out += with.p1;
-            if (name == "S1") out += with.s1;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
-
 const TwoItemTemplate* FindTemplate(const PrintItem& first, const PrintItem& second) {
     for (const TwoItemTemplate& row : kTwoItemTemplates) {
         if (row.first != first.kind || row.second != second.kind) continue;
@@ -81,51 +55,69 @@ const TwoItemTemplate* FindTemplate(const PrintItem& first, const PrintItem& sec
     return nullptr;
 }
 
-bool StartsWithAny(const std::string& text, std::initializer_list<const char*> heads) {
+bool StartsWithAny(std::string_view text, std::initializer_list<const char*> heads) {
     for (const char* head : heads)
         if (StartsWith(text, head)) return true;
     return false;
 }
 
 // The four registers of a string that DIM declared, loaded into the four fields of one line.
-std::string FullString(long reg) {
-    std::string out = "HIR 00 OP 00";
-    for (int field = 1; field <= 4; ++field)
-        out += " RCL " + TwoDigitNumber(reg + field - 1) + " OP 0" + std::to_string(field);
-    return out + " OP 05 HIR 10";
+void AppendFullString(std::string& out, long reg) {
+    out += "HIR 00 OP 00";
+    for (int field = 1; field <= 4; ++field) {
+        out += " RCL ";
+        out += TwoDigitNumber(reg + field - 1);
+        out += " OP 0";
+        out += static_cast<char>('0' + field);
+    }
+    out += " OP 05 HIR 10";
 }
 
 // The keys printing a string variable on a line of its own: all four registers of a string DIM
-// declared, else the one register its translation recalls.
-std::string StringLine(const CompileSession& session, const std::string& item, const std::string& keys,
-                       bool* declared = nullptr) {
+// declared, else the one register its translation recalls. Tells whether DIM declared it.
+bool AppendStringLine(std::string& out, const CompileSession& session, std::string_view item, std::string_view keys) {
     long reg = RecalledRegisterNumber(keys);
     const RegisterTable& regs = session.Regs;
     bool full = reg >= 0 && static_cast<std::size_t>(reg) + 1 < regs.size() && regs[static_cast<std::size_t>(reg) + 1] == item;
-    if (declared) *declared = full;
-    return full ? FullString(reg) : "HIR 00 OP 00 " + keys + " OP 01 OP 05 HIR 10";
+    if (full) {
+        AppendFullString(out, reg);
+    } else {
+        out += "HIR 00 OP 00 ";
+        out += keys;
+        out += " OP 01 OP 05 HIR 10";
+    }
+    return full;
+}
+
+// The translation of a value item; nothing for a text, whose codes are known.
+bool TranslateValue(CompileSession& session, const PrintItem& item, std::string& translation) {
+    if (item.kind == ItemClass::Text) return true;
+    std::optional<std::string> keys = TranslateItem(session, item.text);
+    if (!keys) return false;
+    translation = std::move(*keys);
+    return true;
 }
 
 }  // namespace
 
-std::optional<std::string> TranslateItem(CompileSession& session, const std::string& expression) {
-    return TranslateOperand(session, Trim(expression));
+std::optional<std::string> TranslateItem(CompileSession& session, std::string_view expression) {
+    return TranslateOperand(session, std::string(Trimmed(expression)));
 }
 
-PrintItem ClassifyItem(const std::string& item) {
+PrintItem ClassifyItem(std::string_view item) {
     bool quoted = Contains(item, "\"");
     if (StartsWith(item, "CHR") && !quoted) {
         std::size_t open = item.find('(');
-        std::string argument = open == std::string::npos ? std::string() : item.substr(open + 1);
-        if (EndsWith(argument, ")")) argument.pop_back();
-        if (IsNumeric(argument)) return {ItemClass::Text, CharacterOf(SixteenBitValue(argument).value_or(-1))};
-        std::string value = Trim(argument);
+        std::string_view argument = open == std::string_view::npos ? std::string_view() : item.substr(open + 1);
+        if (EndsWith(argument, ")")) argument.remove_suffix(1);
+        if (IsNumeric(argument)) return {ItemClass::Text, CharacterAt(SixteenBitValue(argument).value_or(-1))};
+        std::string_view value = Trimmed(argument);
         return {EndsWith(value, "$") ? ItemClass::String : ItemClass::Number, value};
     }
     if (StartsWith(item, "CHR")) {
-        std::string text = item.substr(item.find('"'));
-        if (EndsWith(text, ")")) text.pop_back();
-        return {ItemClass::Text, LiteralText(Trim(text))};
+        std::string_view text = item.substr(item.find('"'));
+        if (EndsWith(text, ")")) text.remove_suffix(1);
+        return {ItemClass::Text, LiteralText(Trimmed(text))};
     }
     if (quoted && !StartsWith(item, "DATE") && !StartsWith(item, "TIME")) return {ItemClass::Text, LiteralText(item)};
     return {EndsWith(item, "$") ? ItemClass::String : ItemClass::Number, item};
@@ -134,40 +126,78 @@ PrintItem ClassifyItem(const std::string& item) {
 std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintItem& first, const PrintItem& second) {
     const TwoItemTemplate* row = FindTemplate(first, second);
     if (!row) return std::nullopt;
-    Filled with;
     // Values are translated in the order they stand, so new variables get registers in that order.
-    auto fill = [&session](const PrintItem& item, std::string& translation, std::string& codes) {
-        if (item.kind == ItemClass::Text) {
-            codes = PrinterCodes(item.text);
-            return true;
+    std::string t1;
+    std::string t2;
+    if (!TranslateValue(session, first, t1) || !TranslateValue(session, second, t2)) return std::nullopt;
+    std::string out;
+    out.reserve(64 + 4 * first.text.size() + 4 * second.text.size() + t1.size() + t2.size());
+    for (const char* p = row->keys; *p; ++p) {
+        if (*p == '|') {
+            out += kCrLf;
+            continue;
         }
-        std::optional<std::string> keys = TranslateItem(session, item.text);
-        if (keys) translation = *keys;
-        return keys.has_value();
-    };
-    if (!fill(first, with.t1, with.c1) || !fill(second, with.t2, with.c2)) return std::nullopt;
-    if (first.kind == ItemClass::String) with.s1 = StringLine(session, Trim(first.text), with.t1);
-    if (first.kind == ItemClass::Text) {
-        with.x1 = first.text;
-        std::string pieces = TextPieces(first.text, "OP 05");
-        with.p1 = pieces.empty() ? pieces : pieces + kCrLf;
+        if (*p != '{') {
+            out += *p;
+            continue;
+        }
+        // A name of two characters and its closing brace.
+        const char kind = p[1];
+        const PrintItem& item = p[2] == '1' ? first : second;
+        const std::string& translation = p[2] == '1' ? t1 : t2;
+        p += 3;
+        if (kind == 'T') {
+            out += translation;
+        } else if (kind == 'C') {
+            AppendPrinterCodes(out, item.text);
+        } else if (kind == 'X') {
+            out += item.text;
+        } else if (kind == 'P') {
+            std::size_t before = out.size();
+            AppendTextPieces(out, item.text, "OP 05");
+            if (out.size() != before) out += kCrLf;
+        } else if (kind == 'S') {
+            AppendStringLine(out, session, Trimmed(item.text), translation);
+        }
     }
-    return Expand(row->keys, with);
+    return out;
 }
 
-std::string PrintLiteral(const std::string& text) {
-    if (text.size() <= kShortTextWidth) return ShortText(text);
-    return "// " + text + kCrLf + TextPieces(text, "OP 05 HIR 10");
+std::string PrintLiteral(std::string_view text) {
+    std::string out;
+    if (text.size() <= kShortTextWidth) {
+        AppendShortText(out, text);
+        return out;
+    }
+    out.reserve(8 + 5 * text.size());
+    out += "// ";
+    out += text;
+    out += kCrLf;
+    AppendTextPieces(out, text, "OP 05 HIR 10");
+    return out;
 }
 
-std::optional<std::string> PrintOneItem(CompileSession& session, const std::string& item) {
+std::optional<std::string> PrintOneItem(CompileSession& session, std::string_view item) {
     if (StartsWith(item, "\"")) return PrintLiteral(LiteralText(item));
     std::optional<std::string> keys = TranslateItem(session, item);
     if (!keys) return std::nullopt;
-    if (StartsWithAny(item, {"DATE(", "DATE$(", "TIME(", "TIME$(", "ASC("})) return " " + *keys + " PRT";
-    if (StartsWith(item, "CHR(")) return "HIR 00 OP 00 " + *keys + " OP 01 OP 05 HIR 10";
-    bool declared = false;
-    std::string line = StringLine(session, item, *keys, &declared);
-    if (!declared) session.ReportWarning(kItemMessageBlanks, kPhraseUndeclaredElement, " " + item);
-    return line;
+    std::string out;
+    if (StartsWithAny(item, {"DATE(", "DATE$(", "TIME(", "TIME$(", "ASC("})) {
+        out += ' ';
+        out += *keys;
+        out += " PRT";
+        return out;
+    }
+    if (StartsWith(item, "CHR(")) {
+        out += "HIR 00 OP 00 ";
+        out += *keys;
+        out += " OP 01 OP 05 HIR 10";
+        return out;
+    }
+    if (!AppendStringLine(out, session, item, *keys)) {
+        std::string tail = " ";
+        tail += item;
+        session.ReportWarning(kItemMessageBlanks, kPhraseUndeclaredElement, tail);
+    }
+    return out;
 }

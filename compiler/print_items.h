@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct CompileSession;
 
@@ -14,22 +15,22 @@ enum class ItemClass {
 
 struct PrintItem {
     ItemClass kind;
-    std::string text;  // the expression of a value, the characters of a text
+    std::string_view text;  // the expression of a value, the characters of a text (a view into the item)
 };
 
 // The translation of an item without blanks at its ends; nullopt when the translator reported an
 // error, so that a rejected item leaves no partial keys.
-std::optional<std::string> TranslateItem(CompileSession& session, const std::string& expression);
+std::optional<std::string> TranslateItem(CompileSession& session, std::string_view expression);
 
 // The class of one of two items; CHR(n) with a number n is the text of printer code n.
-PrintItem ClassifyItem(const std::string& item);
+PrintItem ClassifyItem(std::string_view item);
 
 // Keys that print two classed items; nullopt after an error (the message is pending).
 std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintItem& first, const PrintItem& second);
 
 // Keys that print a literal's text on its own: up to ten characters in the third and fourth
 // fields, a longer text line by line under a comment line that shows it.
-std::string PrintLiteral(const std::string& text);
+std::string PrintLiteral(std::string_view text);
 
 // Keys that print a single item of the item form; nullopt after an error.
-std::optional<std::string> PrintOneItem(CompileSession& session, const std::string& item);
+std::optional<std::string> PrintOneItem(CompileSession& session, std::string_view item);

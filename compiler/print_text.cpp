@@ -1,98 +1,134 @@
 #include "compiler/print_text.h"
 
 #include "compiler/basic_text.h"
-#include "compiler/expression.h"
+#include "compiler/character_table.h"
 #include "compiler/instruction_text.h"
 
-#include <string_view>
+#include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr std::size_t kPieceWidth = 5;
 constexpr int kPiecesPerLine = 4;
 
-bool IsBlankText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+// One piece of the print line, blanks after a short text.
+using Piece = std::array<char, kPieceWidth>;
 
-std::string PadRight(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+// The text padded with blanks to a piece's width in `buffer`; a longer text as it is.
+std::string_view Padded(std::string_view text, Piece& buffer) {
+    if (text.size() >= kPieceWidth) return text;
+    buffer.fill(' ');
+    std::copy(text.begin(), text.end(), buffer.begin());
+    return {buffer.data(), buffer.size()};
 }
+
+bool IsBlankText(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
 
-std::string PrinterCodes(const std::string& text) {
+void AppendPrinterCodes(std::string& out, std::string_view text) {
+    std::size_t start = out.size();
+    AppendEncodedText(out, text);
     // A text the printer has no character of loads 0, the codes of blanks: a field key after no
     // codes at all would load whatever the display held.
-    std::string codes = TrimLeft(EncodeText(text));
-    return codes.empty() ? "0" : codes;
+    if (out.size() == start)
+        out += '0';
+    else
+        out.erase(start, 1);  // the blank before the first code
 }
 
-std::string LiteralText(const std::string& item) {
-    std::string text = item;
-    if (StartsWith(text, "\"")) text.erase(0, 1);
-    if (EndsWith(text, "\"")) text.pop_back();
-    return text;
+std::string PrinterCodes(std::string_view text) {
+    std::string codes;
+    AppendPrinterCodes(codes, text);
+    return codes;
 }
 
-std::string TextPieces(const std::string& text, const std::string& printKey) {
-    // The key lines are written straight into the result, CR LF between them.
-    std::string out;
-    out.reserve(text.size() * 4 + 32);
+std::string_view LiteralText(std::string_view item) {
+    if (StartsWith(item, "\"")) item.remove_prefix(1);
+    if (EndsWith(item, "\"")) item.remove_suffix(1);
+    return item;
+}
+
+void AppendTextPieces(std::string& out, std::string_view text, std::string_view printKey) {
+    // The key lines are written straight into out, CR LF between them.
     bool first = true;
-    auto addLine = [&](std::string_view line, std::string_view tail = {}) {
+    auto startLine = [&]() {
         if (!first) out += kCrLf;
         first = false;
-        out += line;
-        out += tail;
     };
-    std::string previous;
+    // HIR 10 gives the display back its value from before the line: the codes are gone.
+    bool restores = EndsWith(printKey, "HIR 10");
+    Piece previous{};
+    bool held = false;  // whether the display holds the codes of `previous`
     int field = 0;
     for (std::size_t at = 0; at < text.size(); at += kPieceWidth) {
-        std::string piece = PadRight(text.substr(at, kPieceWidth), kPieceWidth);
-        if (field == 0) addLine("HIR 00 OP 00 ");
+        Piece buffer;
+        std::string_view piece = Padded(text.substr(at, kPieceWidth), buffer);
+        if (field == 0) {
+            startLine();
+            out += "HIR 00 OP 00 ";
+        }
         ++field;
-        const char fieldKey[] = {'O', 'P', ' ', '0', static_cast<char>('0' + field), '\0'};
+        const char fieldKey[] = {'O', 'P', ' ', '0', static_cast<char>('0' + field)};
+        std::string_view key(fieldKey, sizeof fieldKey);
         if (IsBlankText(piece)) {
             // a blank piece loads nothing: the cleared line is already blank there
-        } else if (piece == previous) {
-            addLine(fieldKey);  // the display still holds these codes
+        } else if (held && piece == std::string_view(previous.data(), previous.size())) {
+            startLine();
+            out += key;  // the display still holds these codes
         } else {
-            addLine(PrinterCodes(TrimLeft(piece)), " ");
-            out += fieldKey;
+            startLine();
+            AppendPrinterCodes(out, TrimmedLeft(piece));
+            out += ' ';
+            out += key;
         }
-        previous = piece;
+        std::copy(piece.begin(), piece.end(), previous.begin());
+        held = true;
         if (field == kPiecesPerLine) {
-            addLine(printKey);
+            startLine();
+            out += printKey;
             field = 0;
-            // HIR 10 gives the display back its value from before the line: the codes are gone.
-            if (EndsWith(printKey, "HIR 10")) previous.clear();
+            if (restores) held = false;
         }
     }
-    if (field > 0) addLine(printKey);
-    return out;
-}
-
-std::string ShortText(const std::string& text) {
-    std::string out = std::string(" OP 00 ") + kCrLf;
-    std::string head = TrimLeft(text.substr(0, kPieceWidth));
-    if (!head.empty()) out += PrinterCodes(head) + " OP 03" + kCrLf;
-    if (text.size() > kPieceWidth) {
-        std::string tail = TrimLeft(PadRight(text.substr(kPieceWidth), kPieceWidth));
-        if (!tail.empty()) out += PrinterCodes(tail) + " OP 04" + kCrLf;
+    if (field > 0) {
+        startLine();
+        out += printKey;
     }
-    return out + "OP 55";
 }
 
-std::string ReplaceOutsideQuotes(const std::string& text, char from, char to) {
-    std::string out = text;
+void AppendShortText(std::string& out, std::string_view text) {
+    out += " OP 00 ";
+    out += kCrLf;
+    std::string_view head = TrimmedLeft(text.substr(0, kPieceWidth));
+    if (!head.empty()) {
+        AppendPrinterCodes(out, head);
+        out += " OP 03";
+        out += kCrLf;
+    }
+    if (text.size() > kPieceWidth) {
+        // The second piece is padded to its five characters: the blanks after it print too.
+        Piece buffer;
+        std::string_view tail = TrimmedLeft(Padded(text.substr(kPieceWidth), buffer));
+        if (!tail.empty()) {
+            AppendPrinterCodes(out, tail);
+            out += " OP 04";
+            out += kCrLf;
+        }
+    }
+    out += "OP 55";
+}
+
+void ReplaceOutsideQuotes(std::string& text, char from, char to) {
     bool quoted = false;
-    for (char& c : out) {
+    for (char& c : text) {
         if (c == '"') quoted = !quoted;
         if (c == from && !quoted) c = to;
     }
-    return out;
 }
 
-std::size_t CountOutsideQuotes(const std::string& text, char c) {
+std::size_t CountOutsideQuotes(std::string_view text, char c) {
     std::size_t count = 0;
     bool quoted = false;
     for (char t : text) {
@@ -102,28 +138,29 @@ std::size_t CountOutsideQuotes(const std::string& text, char c) {
     return count;
 }
 
-std::size_t FindOutsideQuotes(const std::string& text, char c) {
+std::size_t FindOutsideQuotes(std::string_view text, char c, std::size_t from) {
     bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = from; i < text.size(); ++i) {
         if (text[i] == '"') quoted = !quoted;
         if (text[i] == c && !quoted) return i;
     }
-    return std::string::npos;
+    return std::string_view::npos;
 }
 
-std::vector<std::string> SplitOutsideQuotes(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string rest = text;
-    for (std::size_t at; (at = FindOutsideQuotes(rest, separator)) != std::string::npos;) {
-        parts.push_back(rest.substr(0, at));
-        rest.erase(0, at + 1);
-    }
-    parts.push_back(rest);
+std::vector<std::string_view> SplitOutsideQuotes(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = FindOutsideQuotes(text, separator, start)) != std::string_view::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
     return parts;
 }
 
-long RecalledRegisterNumber(const std::string& translation) {
-    std::optional<std::string> reg = RecalledRegister(translation);
-    if (!reg || reg->size() > 9) return -1;
-    return std::stol(*reg);
+long RecalledRegisterNumber(std::string_view translation) {
+    if (!StartsWith(translation, "RCL ")) return -1;
+    std::string_view reg = translation.substr(4);
+    if (reg.empty() || reg.size() > 9 || reg.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+    long value = 0;
+    for (char c : reg) value = value * 10 + (c - '0');
+    return value;
 }

@@ -9,20 +9,20 @@ namespace {
 constexpr int kMaxFixDigits = 9;
 
 // The quoted format of a declaration line, or nullopt when no declaration has that line number.
-std::optional<std::string> DeclaredFormat(const CompileSession& session, const std::string& line) {
-    std::string key = line + " ";
-    for (const std::string& entry : session.Using)
-        if (StartsWith(entry, key)) return "\"" + entry.substr(key.size()) + "\"";
+std::optional<std::string> DeclaredFormat(const CompileSession& session, std::string_view line) {
+    for (const std::string& entry : session.Using) {
+        std::string_view e = entry;
+        if (StartsWith(e, line) && e.substr(line.size(), 1) == " ") return "\"" + entry.substr(line.size() + 1) + "\"";
+    }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> FormatKeys(const std::string& raw) {
-    std::string format = raw;
+std::optional<std::string> FormatKeys(std::string_view format) {
     std::string keys;
     if (EndsWith(format, "^^^")) {
-        format.erase(format.size() - 3);
+        format.remove_suffix(3);
         keys = " ENG";
     }
     std::size_t point = std::string::npos;
@@ -41,11 +41,11 @@ std::optional<std::string> FormatKeys(const std::string& raw) {
     return keys;
 }
 
-std::optional<UsingFormat> ReadUsingFormat(const CompileSession& session, const std::string& text) {
-    std::string rest = text;
+std::optional<UsingFormat> ReadUsingFormat(const CompileSession& session, std::string_view text) {
+    std::string rest(text);
     if (!StartsWith(rest, "\"")) {
         std::size_t comma = rest.find(',');
-        std::optional<std::string> declared = DeclaredFormat(session, Trim(rest.substr(0, comma)));
+        std::optional<std::string> declared = DeclaredFormat(session, Trimmed(std::string_view(rest).substr(0, comma)));
         if (!declared) return std::nullopt;
         rest = *declared + (comma == std::string::npos ? std::string() : rest.substr(comma));
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct CompileSession;
 
@@ -12,7 +13,7 @@ struct UsingFormat {
 
 // `text` begins after "USING ": a quoted format or the line number of a ": USING" declaration,
 // then a comma and the items. nullopt when no usable format is found.
-std::optional<UsingFormat> ReadUsingFormat(const CompileSession& session, const std::string& text);
+std::optional<UsingFormat> ReadUsingFormat(const CompileSession& session, std::string_view text);
 
 // Keys of a format without its quotes ("##.##^^^" gives " ENG FIX 2"); nullopt for a bad format.
-std::optional<std::string> FormatKeys(const std::string& format);
+std::optional<std::string> FormatKeys(std::string_view format);
