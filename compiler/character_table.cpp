@@ -31,33 +31,6 @@ std::string_view CharacterAt(int code) {
     return Caract()[static_cast<std::size_t>(code)];
 }
 
-int PrintedCodeOf(char character) {
-    // Looked up by the character's byte: its capital, folded to the base letter, then its code.
-    static const std::array<signed char, 256> codes = [] {
-        std::array<signed char, 256> byByte;
-        for (int byte = 0; byte < 256; ++byte) {
-            char c = static_cast<char>(byte);
-            std::optional<int> code = CodeOf(FoldAccent(Upper(std::string_view(&c, 1))[0]));
-            byByte[static_cast<std::size_t>(byte)] = static_cast<signed char>(code.value_or(-1));
-        }
-        return byByte;
-    }();
-    return codes[static_cast<unsigned char>(character)];
-}
-
-void AppendEncodedText(std::string& out, std::string_view text) {
-    if (StartsWith(text, "\"")) text.remove_prefix(1);
-    if (EndsWith(text, "\"")) text.remove_suffix(1);
-    for (char c : text) {
-        int code = PrintedCodeOf(c);
-        if (code < 0) continue;
-        // Every code has two digits, each a key.
-        static_assert(kCharacterCodeCount <= 100);
-        const char keys[] = {' ', static_cast<char>('0' + code / 10), ' ', static_cast<char>('0' + code % 10)};
-        out.append(keys, sizeof keys);
-    }
-}
-
 std::string StringSubroutines() {
     static const char* const kLines[] = {
         "// ===== for alphanumeric strings =====",
@@ -69,4 +42,48 @@ std::string StringSubroutines() {
     std::string text;
     for (const char* line : kLines) text += std::string(line) + kCrLf;
     return text;
+}
+
+namespace {
+
+// The code the printer prints for each byte of a text, -1 for none.
+using PrintedCodeTable = std::array<signed char, 256>;
+
+const PrintedCodeTable& PrintedCodes() {
+    // A character's capital, folded to the base letter, then that letter's code.
+    static const PrintedCodeTable codes = [] {
+        PrintedCodeTable byByte;
+        for (int byte = 0; byte < 256; ++byte) {
+            char c = static_cast<char>(byte);
+            std::optional<int> code = CodeOf(FoldAccent(Upper(std::string_view(&c, 1))[0]));
+            byByte[static_cast<std::size_t>(byte)] = static_cast<signed char>(code.value_or(-1));
+        }
+        return byByte;
+    }();
+    return codes;
+}
+
+}  // namespace
+
+int PrintedCodeOf(char character) { return PrintedCodes()[static_cast<unsigned char>(character)]; }
+
+void AppendEncodedText(std::string& out, std::string_view text) {
+    if (text.starts_with('"')) text.remove_prefix(1);
+    if (text.ends_with('"')) text.remove_suffix(1);
+    // Every code has two digits, each a key: four characters at most for each character.
+    static_assert(kCharacterCodeCount <= 100);
+    const PrintedCodeTable& codes = PrintedCodes();
+    std::size_t size = out.size();
+    out.resize(size + 4 * text.size());
+    char* keys = out.data() + size;
+    for (char c : text) {
+        int code = codes[static_cast<unsigned char>(c)];
+        if (code < 0) continue;
+        keys[0] = ' ';
+        keys[1] = static_cast<char>('0' + code / 10);
+        keys[2] = ' ';
+        keys[3] = static_cast<char>('0' + code % 10);
+        keys += 4;
+    }
+    out.resize(static_cast<std::size_t>(keys - out.data()));
 }

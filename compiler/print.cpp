@@ -40,7 +40,7 @@ std::string Shown(std::string_view item) {
 // The message tail naming an item.
 std::string Named(std::string_view item) { return " " + Shown(item); }
 
-bool IsBoolean(std::string_view item) { return EndsWith(Trimmed(item), "%"); }
+bool IsBoolean(std::string_view item) { return Trimmed(item).ends_with('%'); }
 
 // Numbers only: each item from the display with PRT. One walk looks for what makes an item form.
 bool IsNumericForm(std::string_view text) {
@@ -80,7 +80,7 @@ struct ItemList {
 
 ItemList CutItems(std::string_view text) {
     ItemList list;
-    bool bounds = StartsWith(text, "RND") && text.find(',') < text.find(')');
+    bool bounds = text.starts_with("RND") && text.find(',') < text.find(')');
     std::size_t start = 0;
     while (true) {
         std::size_t comma = FindOutsideQuotes(text, ',', start);
@@ -131,7 +131,8 @@ Keys Tabulate(CompileSession& session, std::string_view tab, std::string_view se
 Keys PrintItemForm(CompileSession& session, std::string_view text, bool& plot) {
     ItemList list = CutItems(text);
     const std::array<std::string_view, 3>& items = list.items;
-    if (list.count == 2 && Contains(items[0], "TAB(")) return Tabulate(session, items[0], items[1], plot);
+    bool tab = items[0].find("TAB(") != npos;
+    if (list.count == 2 && tab) return Tabulate(session, items[0], items[1], plot);
     if (list.count == 2) {
         if (IsBoolean(items[0]) || IsBoolean(items[1])) return RejectItem(session);
         return PrintTwoItems(session, ClassifyItem(items[0]), ClassifyItem(items[1]));
@@ -139,8 +140,8 @@ Keys PrintItemForm(CompileSession& session, std::string_view text, bool& plot) {
     // One print line holds at most two items; a third would be dropped without a word.
     if (list.count > 2) return RejectItem(session, Named(items[2]));
     // TAB needs the item it moves.
-    if (Contains(items[0], "TAB(")) return RejectItem(session, Named(items[0]));
-    if (StartsWith(items[0], "CHR$")) return PrintOneItem(session, Shown(items[0]));
+    if (tab) return RejectItem(session, Named(items[0]));
+    if (items[0].starts_with("CHR$")) return PrintOneItem(session, Shown(items[0]));
     return PrintOneItem(session, items[0]);
 }
 
@@ -158,12 +159,18 @@ std::string FormatRestored(const CompileSession& session, const std::string& usi
     return keys;
 }
 
-// Every run of blanks made one blank, in place.
+// Every run of blanks made one blank, in place. Most keys have none: the first is looked for
+// before anything moves.
 void CollapseBlanksIn(std::string& keys) {
-    std::size_t size = 0;
-    for (char c : keys) {
-        if (c == ' ' && size > 0 && keys[size - 1] == ' ') continue;
-        keys[size++] = c;
+    const char* text = keys.data();
+    const std::size_t length = keys.size();
+    std::size_t at = 1;
+    while (at < length && !(text[at] == ' ' && text[at - 1] == ' ')) ++at;
+    if (at >= length) return;
+    std::size_t size = at;
+    for (++at; at < length; ++at) {
+        if (keys[at] == ' ' && keys[size - 1] == ' ') continue;
+        keys[size++] = keys[at];
     }
     keys.resize(size);
 }
@@ -171,12 +178,17 @@ void CollapseBlanksIn(std::string& keys) {
 }  // namespace
 
 std::string CompilePrint(CompileSession& session, const std::string& statement) {
-    std::string text(Trimmed(std::string_view(statement).substr(std::min<std::size_t>(6, statement.size()))));
-    if (text.empty()) return " ADV";
-    ReplaceOutsideQuotes(text, ';', ',');
-    std::string_view items = text;
+    std::string_view items = Trimmed(std::string_view(statement).substr(std::min<std::size_t>(6, statement.size())));
+    if (items.empty()) return " ADV";
+    // ";" separates items as "," does: the statement is copied only to change them.
+    std::string replaced;
+    if (items.find(';') != npos) {
+        replaced = items;
+        ReplaceOutsideQuotes(replaced, ';', ',');
+        items = replaced;
+    }
     std::optional<UsingFormat> format;
-    if (StartsWith(text, "USING ")) {
+    if (items.starts_with("USING ")) {
         format = ReadUsingFormat(session, Trimmed(items.substr(6)));
         if (!format) {
             session.ReportError(kUsingMessageBlanks, kPhraseUsingFormat);

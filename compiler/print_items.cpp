@@ -105,22 +105,23 @@ std::optional<std::string> TranslateItem(CompileSession& session, std::string_vi
 }
 
 PrintItem ClassifyItem(std::string_view item) {
-    bool quoted = Contains(item, "\"");
-    if (StartsWith(item, "CHR") && !quoted) {
+    bool quoted = item.find('"') != std::string_view::npos;
+    bool chr = item.starts_with("CHR");
+    if (chr && !quoted) {
         std::size_t open = item.find('(');
         std::string_view argument = open == std::string_view::npos ? std::string_view() : item.substr(open + 1);
-        if (EndsWith(argument, ")")) argument.remove_suffix(1);
+        if (argument.ends_with(')')) argument.remove_suffix(1);
         if (IsNumeric(argument)) return {ItemClass::Text, CharacterAt(SixteenBitValue(argument).value_or(-1))};
         std::string_view value = Trimmed(argument);
-        return {EndsWith(value, "$") ? ItemClass::String : ItemClass::Number, value};
+        return {value.ends_with('$') ? ItemClass::String : ItemClass::Number, value};
     }
-    if (StartsWith(item, "CHR")) {
+    if (chr) {
         std::string_view text = item.substr(item.find('"'));
-        if (EndsWith(text, ")")) text.remove_suffix(1);
+        if (text.ends_with(')')) text.remove_suffix(1);
         return {ItemClass::Text, LiteralText(Trimmed(text))};
     }
-    if (quoted && !StartsWith(item, "DATE") && !StartsWith(item, "TIME")) return {ItemClass::Text, LiteralText(item)};
-    return {EndsWith(item, "$") ? ItemClass::String : ItemClass::Number, item};
+    if (quoted && !item.starts_with("DATE") && !item.starts_with("TIME")) return {ItemClass::Text, LiteralText(item)};
+    return {item.ends_with('$') ? ItemClass::String : ItemClass::Number, item};
 }
 
 std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintItem& first, const PrintItem& second) {
@@ -133,12 +134,13 @@ std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintIte
     std::string out;
     out.reserve(64 + 4 * first.text.size() + 4 * second.text.size() + t1.size() + t2.size());
     for (const char* p = row->keys; *p; ++p) {
+        // The keys up to the next line break or name, as they stand.
+        const char* run = p;
+        while (*p && *p != '|' && *p != '{') ++p;
+        out.append(run, static_cast<std::size_t>(p - run));
+        if (!*p) break;
         if (*p == '|') {
             out += kCrLf;
-            continue;
-        }
-        if (*p != '{') {
-            out += *p;
             continue;
         }
         // A name of two characters and its closing brace.

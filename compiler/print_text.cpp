@@ -45,8 +45,8 @@ std::string PrinterCodes(std::string_view text) {
 }
 
 std::string_view LiteralText(std::string_view item) {
-    if (StartsWith(item, "\"")) item.remove_prefix(1);
-    if (EndsWith(item, "\"")) item.remove_suffix(1);
+    if (item.starts_with('"')) item.remove_prefix(1);
+    if (item.ends_with('"')) item.remove_suffix(1);
     return item;
 }
 
@@ -58,7 +58,7 @@ void AppendTextPieces(std::string& out, std::string_view text, std::string_view 
         first = false;
     };
     // HIR 10 gives the display back its value from before the line: the codes are gone.
-    bool restores = EndsWith(printKey, "HIR 10");
+    bool restores = printKey.ends_with("HIR 10");
     Piece previous{};
     bool held = false;  // whether the display holds the codes of `previous`
     int field = 0;
