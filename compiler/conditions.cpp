@@ -10,10 +10,10 @@ namespace {
 // The calculator compares the display x with the test register t: X:T moves the first operand
 // into t, and EQ or GE (or their INV forms) test x against it.
 struct ComparisonTemplate {
-    const char* op;
-    const char* negation;
+    std::string_view op;
+    std::string_view negation;
     bool rightFirst;  // the right operand goes into t
-    const char* test;
+    std::string_view test;
 };
 
 constexpr std::array<ComparisonTemplate, 6> kComparisons = {{
@@ -25,46 +25,66 @@ constexpr std::array<ComparisonTemplate, 6> kComparisons = {{
     {">", "<=", false, " INV GE"},
 }};
 
-const ComparisonTemplate* TemplateOf(const std::string& op) {
+const ComparisonTemplate* TemplateOf(std::string_view op) {
     for (const ComparisonTemplate& t : kComparisons)
         if (op == t.op) return &t;
     return nullptr;
 }
+
+// Small letters as capitals; the keywords looked for are ASCII, and no other character of the
+// text turns into an ASCII capital.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 }  // namespace
 
 const OperatorOrder kIfOperatorOrder = {"<>", ">=", "<=", ">", "<", "="};
 const OperatorOrder kDoOperatorOrder = {"<>", "<=", ">=", "<", ">", "="};
 
-std::optional<ComparisonOperator> FindComparison(const std::string& condition, const OperatorOrder& order) {
-    for (const char* op : order) {
+std::optional<ComparisonOperator> FindComparison(std::string_view condition, const OperatorOrder& order) {
+    for (std::string_view op : order) {
         std::size_t at = condition.find(op);
-        if (at != std::string::npos) return ComparisonOperator{op, at};
+        if (at != std::string_view::npos) return ComparisonOperator{op, at};
     }
     return std::nullopt;
 }
 
-std::string WithoutNot(const std::string& text, bool& negated) {
-    std::string rest = Trim(text);
+std::string_view WithoutNot(std::string_view text, bool& negated) {
+    std::string_view rest = Trimmed(text);
     while (StartsWithIgnoringCase(rest, "NOT ")) {
-        rest = Trim(rest.substr(4));
+        rest = Trimmed(rest.substr(4));
         negated = !negated;
     }
     return rest;
 }
 
-std::string ComparisonKeys(CompileSession& session, const std::string& left, const std::string& op,
-                           const std::string& right) {
+std::string ComparisonKeys(CompileSession& session, std::string_view left, std::string_view op,
+                           std::string_view right) {
     bool negated = false;
-    std::string operand = WithoutNot(left, negated);
+    std::string_view operand = WithoutNot(left, negated);
     const ComparisonTemplate* comparison = TemplateOf(op);
     if (negated) comparison = TemplateOf(comparison->negation);
-    std::string leftKeys = TranslateExpression(session, operand);
-    std::string rightKeys = TranslateExpression(session, right);
-    if (comparison->rightFirst) return rightKeys + " X:T " + leftKeys + comparison->test;
-    return leftKeys + " X:T " + rightKeys + comparison->test;
+    std::string leftKeys = TranslateExpression(session, std::string(operand));
+    std::string rightKeys = TranslateExpression(session, std::string(right));
+    std::string& keys = comparison->rightFirst ? rightKeys : leftKeys;
+    keys += " X:T ";
+    keys += comparison->rightFirst ? leftKeys : rightKeys;
+    keys += comparison->test;
+    return std::move(keys);
 }
 
-std::string FlagTest(CompileSession& session, bool jumpWhenClear, const std::string& flag, const std::string& label) {
-    return std::string(jumpWhenClear ? " INV IFF " : " IFF ") + FlagNumber(session, flag) + label;
+std::string FlagTest(CompileSession& session, bool jumpWhenClear, std::string_view flag, std::string_view label) {
+    std::string keys = jumpWhenClear ? " INV IFF " : " IFF ";
+    keys += FlagNumber(session, flag);
+    keys += label;
+    return keys;
+}
+
+std::size_t FindKeyword(std::string_view text, std::string_view keyword) {
+    if (keyword.size() > text.size()) return std::string_view::npos;
+    for (std::size_t at = 0; at + keyword.size() <= text.size(); ++at) {
+        std::size_t k = 0;
+        while (k < keyword.size() && AsciiUpper(text[at + k]) == keyword[k]) ++k;
+        if (k == keyword.size()) return at;
+    }
+    return std::string_view::npos;
 }

@@ -7,6 +7,7 @@
 #include "compiler/labels.h"
 #include "compiler/messages.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -17,7 +18,7 @@ constexpr std::size_t npos = std::string::npos;
 // The words that end an IF condition, in the order they are looked for; the target is the text
 // after the first blank of the text from `targetFrom` characters into the word on.
 struct ConditionEnd {
-    const char* word;
+    std::string_view word;
     std::size_t targetFrom;
 };
 constexpr std::array<ConditionEnd, 3> kConditionEnds = {{{"THEN GOTO", 5}, {"THEN", 0}, {"GOTO", 0}}};
@@ -28,8 +29,8 @@ std::string SyntaxError(CompileSession& session) {
 }
 
 // "X% = TRUE", "X% <> 0": a flag compared with a truth value.
-std::string FlagComparison(CompileSession& session, const std::string& left, const std::string& op,
-                           const std::string& right, const std::string& label) {
+std::string FlagComparison(CompileSession& session, std::string_view left, std::string_view op,
+                           std::string_view right, std::string_view label) {
     if (op != "=" && op != "<>") return SyntaxError(session);
     bool truth;
     if (right == "1" || right == "TRUE") {
@@ -40,7 +41,7 @@ std::string FlagComparison(CompileSession& session, const std::string& left, con
         return SyntaxError(session);
     }
     bool negated = false;
-    std::string flag = WithoutNot(left, negated);
+    std::string_view flag = WithoutNot(left, negated);
     if (negated) truth = !truth;
     bool jumpWhenSet = (op == "=") == truth;
     return FlagTest(session, !jumpWhenSet, flag, label);
@@ -60,12 +61,11 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 }  // namespace
 
 std::string CompileIf(CompileSession& session, const std::string& statement) {
-    std::string rest = From(statement, 4);
-    std::string upper = Upper(rest);
+    std::string_view rest = std::string_view(statement).substr(std::min<std::size_t>(3, statement.size()));
     std::size_t end = npos;
-    std::string jump;
+    std::string_view jump;
     for (const ConditionEnd& word : kConditionEnds) {
-        end = upper.find(word.word);
+        end = FindKeyword(rest, word.word);
         if (end == npos) continue;
         jump = rest.substr(end + word.targetFrom);
         break;
@@ -73,20 +73,22 @@ std::string CompileIf(CompileSession& session, const std::string& statement) {
     if (end == npos) return SyntaxError(session);
     // Without a target the jump would take whatever label the next key is given.
     std::size_t blank = jump.find(' ');
-    if (blank == npos || Trim(jump.substr(blank + 1)).empty()) return SyntaxError(session);
+    if (blank == npos || Trimmed(jump.substr(blank + 1)).empty()) return SyntaxError(session);
     std::string label = ReferenceLabel(session, "", jump);
     if (label.empty()) return {};  // no label left; ReferenceLabel said so
 
-    std::string condition = Trim(rest.substr(0, end));
+    std::string_view condition = Trimmed(rest.substr(0, end));
     if (std::optional<ComparisonOperator> op = FindComparison(condition, kIfOperatorOrder)) {
-        std::string left = Trim(condition.substr(0, op->position));
-        std::string right = Trim(condition.substr(op->position + op->text.size()));
-        if (EndsWith(left, "%")) return FlagComparison(session, left, op->text, right, label);
-        return ComparisonKeys(session, left, op->text, right) + label;
+        std::string_view left = Trimmed(condition.substr(0, op->position));
+        std::string_view right = Trimmed(condition.substr(op->position + op->text.size()));
+        if (left.ends_with('%')) return FlagComparison(session, left, op->text, right, label);
+        std::string keys = ComparisonKeys(session, left, op->text, right);
+        keys += label;
+        return keys;
     }
-    if (!EndsWith(condition, "%")) return SyntaxError(session);
+    if (!condition.ends_with('%')) return SyntaxError(session);
     bool negated = false;
-    std::string flag = WithoutNot(condition, negated);
+    std::string_view flag = WithoutNot(condition, negated);
     return FlagTest(session, negated, flag, label);
 }
 

@@ -5,9 +5,9 @@
 #include "compiler/expression.h"
 #include "compiler/messages.h"
 
-std::optional<std::string> TranslateDeviceOperand(CompileSession& session, const std::string& operand) {
+std::optional<std::string> TranslateDeviceOperand(CompileSession& session, std::string_view operand) {
     int errorsBefore = session.errorCount;
-    std::string keys = TranslateExpression(session, operand);
+    std::string keys = TranslateExpression(session, std::string(operand));
     if (session.errorCount == errorsBefore) return keys;
     // The statement's own message replaces the translator's, for the one error it counts.
     session.errorCount = errorsBefore;
@@ -15,6 +15,6 @@ std::optional<std::string> TranslateDeviceOperand(CompileSession& session, const
     return std::nullopt;
 }
 
-bool IsDigits(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }

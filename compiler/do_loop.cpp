@@ -5,6 +5,8 @@
 #include "compiler/labels.h"
 #include "compiler/messages.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t npos = std::string::npos;
@@ -20,13 +22,12 @@ std::string Refuse(CompileSession& session, bool report) {
 }  // namespace
 
 std::string CompileDo(CompileSession& session, const std::string& currentLine, const std::string& statement) {
-    std::string rest = From(statement, 4);
-    std::string upper = Upper(rest);
+    std::string_view rest = std::string_view(statement).substr(std::min<std::size_t>(3, statement.size()));
     // UNTIL is WHILE with the condition negated.
-    std::string negation;
-    std::size_t word = upper.find("WHILE");
+    std::string_view negation;
+    std::size_t word = FindKeyword(rest, "WHILE");
     if (word == npos) {
-        word = upper.find("UNTIL");
+        word = FindKeyword(rest, "UNTIL");
         negation = "NOT ";
     }
     if (word == npos) return Refuse(session, true);
@@ -34,20 +35,24 @@ std::string CompileDo(CompileSession& session, const std::string& currentLine, c
     std::string label = Trim(ReferenceLabel(session, "", currentLine));
     if (label.empty()) return Refuse(session, false);  // no label left; ReferenceLabel said so
 
-    std::string condition = negation + Trim(word + 6 < rest.size() ? rest.substr(word + 6) : std::string());
+    std::string condition(negation);
+    if (word + 6 < rest.size()) condition += Trimmed(rest.substr(word + 6));
     std::string closing;
     if (std::optional<ComparisonOperator> op = FindComparison(condition, kDoOperatorOrder)) {
-        std::string left = condition.substr(0, op->position);
-        std::string right = Trim(condition.substr(op->position + op->text.size()));
-        closing = ComparisonKeys(session, left, op->text, right) + " " + label;
-    } else if (EndsWith(condition, "%")) {
+        std::string_view text = condition;
+        std::string_view left = text.substr(0, op->position);
+        std::string_view right = Trimmed(text.substr(op->position + op->text.size()));
+        closing = ComparisonKeys(session, left, op->text, right);
+        closing += ' ';
+        closing += label;
+    } else if (condition.ends_with('%')) {
         bool negated = false;
-        std::string flag = WithoutNot(condition, negated);
+        std::string_view flag = WithoutNot(condition, negated);
         closing = FlagTest(session, negated, flag, " " + label);
     } else {
         return Refuse(session, true);
     }
-    session.DoLoop.push_back(closing);
+    session.DoLoop.push_back(std::move(closing));
     return "LBL " + label;
 }
 

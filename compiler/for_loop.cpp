@@ -5,6 +5,8 @@
 #include "compiler/labels.h"
 #include "compiler/messages.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t npos = std::string::npos;
@@ -23,33 +25,37 @@ std::string LoopKey(const std::string& currentLine) {
 }
 
 // The register number of a plain variable's recall "RCL nn"; empty for anything else.
-std::string RegisterOf(const std::string& recall) {
-    if (!StartsWith(recall, "RCL ")) return {};
-    std::string reg = recall.substr(4);
+std::string_view RegisterOf(std::string_view recall) {
+    if (!recall.starts_with("RCL ")) return {};
+    std::string_view reg = recall.substr(4);
     if (reg.empty() || reg.find_first_not_of("0123456789") != npos) return {};
     return reg;
+}
+
+std::string Translated(CompileSession& session, std::string_view expression) {
+    return TranslateExpression(session, std::string(expression));
 }
 
 }  // namespace
 
 std::string CompileFor(CompileSession& session, const std::string& currentLine, const std::string& statement) {
-    std::string rest = From(statement, 5);
+    std::string_view rest = std::string_view(statement).substr(std::min<std::size_t>(4, statement.size()));
     std::size_t to = rest.find(" TO ");
     if (to == npos) return Refuse(session, kPhraseMissingEquals);
-    std::string head = rest.substr(0, to);
+    std::string_view head = rest.substr(0, to);
     std::size_t equals = head.find('=');
     if (equals == npos) return Refuse(session, kPhraseMissingEquals);
-    std::string variable = Trim(head.substr(0, equals));
-    std::string start = Trim(head.substr(equals + 1));
-    std::string limit = rest.substr(to + 4);
-    std::string step = "1";
+    std::string_view variable = Trimmed(head.substr(0, equals));
+    std::string_view start = Trimmed(head.substr(equals + 1));
+    std::string_view limit = rest.substr(to + 4);
+    std::string_view step = "1";
     bool countsDown = false;
     std::size_t stepAt = limit.find(" STEP ");
     if (stepAt != npos) {
-        step = Trim(limit.substr(stepAt + 6));
+        step = Trimmed(limit.substr(stepAt + 6));
         limit = limit.substr(0, stepAt);
-        if (StartsWith(step, "-")) {
-            step.erase(0, 1);
+        if (step.starts_with('-')) {
+            step.remove_prefix(1);
             countsDown = true;
         }
     }
@@ -61,24 +67,24 @@ std::string CompileFor(CompileSession& session, const std::string& currentLine, 
     // variable index) would make the keys store and test nothing sensible.
     if (variable.empty()) return Refuse(session, kPhraseStatementSyntax);
     int errorsBefore = session.errorCount;
-    std::string reg = RegisterOf(TranslateExpression(session, variable));
+    std::string reg(RegisterOf(Translated(session, variable)));
     if (reg.empty()) return Refuse(session, session.errorCount == errorsBefore ? kPhraseStatementSyntax : -1);
 
-    std::string startKeys = TranslateExpression(session, start);
+    std::string startKeys = Translated(session, start);
     std::string next;
     // DSZ counts down registers 00 to 09 only; a register from 10 on takes the general form.
     bool dszRegister = reg.size() == 2 && reg[0] == '0';
     if (countsDown && limit == "1" && step == "1" && dszRegister) {
         next = " DSZ " + reg + " " + label;
     } else {
-        std::string limitKeys = TranslateExpression(session, Trim(limit));
-        std::string stepKeys = TranslateExpression(session, step);
+        std::string limitKeys = Translated(session, Trimmed(limit));
+        std::string stepKeys = Translated(session, step);
         if (countsDown)
             next = " " + stepKeys + " INV SUM " + reg + " " + limitKeys + " X/T  RCL " + reg + " GE " + label;
         else
             next = " " + stepKeys + " SUM " + reg + " RCL " + reg + " X/T " + limitKeys + " GE " + label;
     }
-    session.ForNext.push_back(next);
+    session.ForNext.push_back(std::move(next));
     return " " + startKeys + " STO " + reg + " LBL " + label;
 }
 

@@ -14,7 +14,7 @@ const std::array<const char*, kLabelPoolSize> kLabelPool = {
 
 const std::array<const char*, 10> kKeyLabels = {"A", "B", "C", "D", "E", "A'", "B'", "C'", "D'", "E'"};
 
-bool IsKeyLabel(const std::string& text) {
+bool IsKeyLabel(std::string_view text) {
     for (const char* key : kKeyLabels)
         if (text == key) return true;
     return false;
@@ -25,8 +25,8 @@ std::optional<std::string> PoolLabel(int slot) {
     return std::string(kLabelPool[static_cast<std::size_t>(slot)]);
 }
 
-int FindLabelSlot(const CompileSession& session, const std::string& key) {
-    std::string wanted = Trim(key);
+int FindLabelSlot(const CompileSession& session, std::string_view key) {
+    std::string_view wanted = Trimmed(key);
     for (int k = 0; k < kLabelSlotCount; ++k) {
         const std::string& entry = session.LabelSlots[static_cast<std::size_t>(k)];
         if (entry.empty()) return -1;
@@ -35,8 +35,8 @@ int FindLabelSlot(const CompileSession& session, const std::string& key) {
     return -1;
 }
 
-int LabelSlotOf(CompileSession& session, const std::string& key) {
-    std::string wanted = Trim(key);
+int LabelSlotOf(CompileSession& session, std::string_view key) {
+    std::string_view wanted = Trimmed(key);
     for (int k = 0; k < kLabelSlotCount; ++k) {
         std::string& entry = session.LabelSlots[static_cast<std::size_t>(k)];
         if (entry.empty()) {
@@ -49,7 +49,7 @@ int LabelSlotOf(CompileSession& session, const std::string& key) {
 }
 
 namespace {
-void RememberKeyLabel(CompileSession& session, const std::string& key) {
+void RememberKeyLabel(CompileSession& session, std::string_view key) {
     for (std::string& slot : session.KeyLabelSlots) {
         if (slot == key) return;
         if (slot.empty()) {
@@ -59,7 +59,7 @@ void RememberKeyLabel(CompileSession& session, const std::string& key) {
     }
 }
 
-bool KeyLabelInUse(const CompileSession& session, const std::string& key) {
+bool KeyLabelInUse(const CompileSession& session, std::string_view key) {
     for (const std::string& slot : session.KeyLabelSlots)
         if (slot == key) return true;
     return false;
@@ -67,45 +67,60 @@ bool KeyLabelInUse(const CompileSession& session, const std::string& key) {
 
 // The pool label of a key, allocating its slot. The calculator has 47 labels: a key beyond them
 // would jump nowhere, so it is reported instead of generating wrong code.
-std::optional<std::string> LabelForKey(CompileSession& session, const std::string& key) {
+std::optional<std::string_view> LabelForKey(CompileSession& session, std::string_view key) {
+    std::string_view trimmed = Trimmed(key);
     // An empty key would leave its slot empty, so the next key would get the same label.
-    if (Trim(key).empty()) {
+    if (trimmed.empty()) {
         session.ReportError(7, kPhraseStatementSyntax);
         return std::nullopt;
     }
-    int slot = LabelSlotOf(session, key);
-    std::optional<std::string> label = PoolLabel(slot);
-    if (!label) session.ReportError(7, kPhraseTooManyLabels, " " + Trim(key));
-    return label;
+    int slot = LabelSlotOf(session, trimmed);
+    if (slot < 0 || slot >= kLabelPoolSize) {
+        std::string tail = " ";
+        tail += trimmed;
+        session.ReportError(7, kPhraseTooManyLabels, tail);
+        return std::nullopt;
+    }
+    return kLabelPool[static_cast<std::size_t>(slot)];
+}
+
+// verb + " " + label: a jump, a call or a label definition.
+std::string Jump(std::string_view verb, std::string_view label) {
+    std::string text;
+    text.reserve(verb.size() + 1 + label.size());
+    text += verb;
+    text += ' ';
+    text += label;
+    return text;
 }
 }  // namespace
 
-std::string ReferenceLabel(CompileSession& session, const std::string& verb, const std::string& statement) {
+std::string ReferenceLabel(CompileSession& session, std::string_view verb, std::string_view statement) {
     std::size_t blank = statement.find(' ');
-    std::string target = Trim(blank == std::string::npos ? statement : statement.substr(blank + 1));
+    std::string_view target = Trimmed(blank == std::string_view::npos ? statement : statement.substr(blank + 1));
     if (IsKeyLabel(target)) {
         RememberKeyLabel(session, target);
-        return verb == "SBR" ? target : verb + " " + target;
+        return verb == "SBR" ? std::string(target) : Jump(verb, target);
     }
-    std::optional<std::string> label = LabelForKey(session, target);
+    std::optional<std::string_view> label = LabelForKey(session, target);
     if (!label) return {};
-    return verb + " " + *label;
+    return Jump(verb, *label);
 }
 
-std::string DefineLabel(CompileSession& session, const std::string& text) {
-    std::string name = text.substr(0, text.find(':'));
-    std::string trimmed = Trim(name);
+std::string DefineLabel(CompileSession& session, std::string_view text) {
+    std::string_view name = text.substr(0, text.find(':'));
+    std::string_view trimmed = Trimmed(name);
     if (IsKeyLabel(Upper(trimmed))) {
         if (KeyLabelInUse(session, trimmed)) {
             session.ReportError(7, kPhraseKeyLabelInUse);
             return "ERR";
         }
         RememberKeyLabel(session, trimmed);
-        return "LBL " + name;
+        return Jump("LBL", name);
     }
-    std::optional<std::string> label = LabelForKey(session, trimmed);
+    std::optional<std::string_view> label = LabelForKey(session, trimmed);
     if (!label) return {};
-    return "LBL " + *label;
+    return Jump("LBL", *label);
 }
 
 std::string ArraySubroutines(const CompileSession& session) {
@@ -138,15 +153,17 @@ std::string PrologueJump(int prologueSteps) {
     return "GTO " + address.substr(0, 2) + " " + address.substr(2) + kCrLf;
 }
 
-std::string FlagNumber(CompileSession& session, const std::string& name) {
+std::string FlagNumber(CompileSession& session, std::string_view name) {
     for (std::size_t i = 0; i < session.Flags.size(); ++i)
         if (session.Flags[i] == name) return TwoDigitNumber(static_cast<long>(i));
     // Flag 8 stops a program on an error and flag 9 makes the printer trace it: a program has
     // flags 00 to 07 only.
     if (session.Flags.size() >= kProgramFlagCount) {
-        session.ReportError(7, kPhraseTooManyFlags, " " + name);
+        std::string tail = " ";
+        tail += name;
+        session.ReportError(7, kPhraseTooManyFlags, tail);
         return {};
     }
-    session.Flags.push_back(name);
+    session.Flags.emplace_back(name);
     return TwoDigitNumber(static_cast<long>(session.Flags.size()) - 1);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct CompileSession;
 
@@ -12,23 +13,23 @@ extern const std::array<const char*, kLabelPoolSize> kLabelPool;
 
 // The ten user key labels, in their order.
 extern const std::array<const char*, 10> kKeyLabels;
-bool IsKeyLabel(const std::string& text);
+bool IsKeyLabel(std::string_view text);
 
 // Pool label owned by LabelSlots entry k, or nullopt when the slot lies beyond the pool.
 std::optional<std::string> PoolLabel(int slot);
 
 // Slot of a label key (trimmed, exact), allocating the first empty entry when it is new;
 // -1 when all entries are taken.
-int LabelSlotOf(CompileSession& session, const std::string& key);
+int LabelSlotOf(CompileSession& session, std::string_view key);
 
 // Slot holding that key, or -1; allocates nothing.
-int FindLabelSlot(const CompileSession& session, const std::string& key);
+int FindLabelSlot(const CompileSession& session, std::string_view key);
 
 // Jump text for the target named in S ("GOTO 100 " or a bare key "A(n)"); verb "GTO", "SBR" or "".
-std::string ReferenceLabel(CompileSession& session, const std::string& verb, const std::string& statement);
+std::string ReferenceLabel(CompileSession& session, std::string_view verb, std::string_view statement);
 
 // "LBL " + label for the name before the first ":", or "ERR" for a key label already in use.
-std::string DefineLabel(CompileSession& session, const std::string& text);
+std::string DefineLabel(CompileSession& session, std::string_view text);
 
 // The array part of the program prologue.
 std::string ArraySubroutines(const CompileSession& session);
@@ -41,4 +42,4 @@ std::string PrologueJump(int prologueSteps);
 inline constexpr std::size_t kProgramFlagCount = 8;
 
 // The two-digit flag of a boolean name, appended to the FlagTable when new.
-std::string FlagNumber(CompileSession& session, const std::string& name);
+std::string FlagNumber(CompileSession& session, std::string_view name);

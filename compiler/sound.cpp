@@ -1,11 +1,13 @@
 // SOUND f, d: a tone of the emulated calculator, named by its note.
 #include "compiler/basic_text.h"
+#include "compiler/character_table.h"
 #include "compiler/compile_session.h"
 #include "compiler/device_operands.h"
 #include "compiler/devices.h"
 #include "compiler/expression.h"
 #include "compiler/messages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -50,7 +52,7 @@ const char* NoteOf(double frequency) {
     return nullptr;
 }
 
-bool HasCommaOutsideParentheses(const std::string& text) {
+bool HasCommaOutsideParentheses(std::string_view text) {
     int depth = 0;
     for (char c : text) {
         if (c == '(') ++depth;
@@ -63,14 +65,14 @@ bool HasCommaOutsideParentheses(const std::string& text) {
 }  // namespace
 
 std::string CompileSound(CompileSession& session, const std::string& statement) {
-    std::string operands = From(statement, 7);
+    std::string_view operands = std::string_view(statement).substr(std::min<std::size_t>(6, statement.size()));
     std::size_t comma = operands.find(',');
-    if (comma == std::string::npos) {
+    if (comma == std::string_view::npos) {
         session.ReportError(7, kPhraseStatementSyntax);
         return {};
     }
-    std::string frequency = operands.substr(0, comma);
-    std::string duration = operands.substr(comma + 1);
+    std::string_view frequency = operands.substr(0, comma);
+    std::string_view duration = operands.substr(comma + 1);
     if (HasCommaOutsideParentheses(duration)) {
         // A third operand: the translator would take "2," for a variable's name. A comma inside
         // parentheses belongs to the duration («RND(1,6)»).
@@ -78,7 +80,7 @@ std::string CompileSound(CompileSession& session, const std::string& statement) 
         return {};
     }
 
-    std::string note;
+    std::string_view note;
     if (std::optional<double> value = NumericValue(frequency)) {
         // Compared as a double, so that no value, however large, is narrowed first.
         double whole = RoundHalfEven(*value);
@@ -91,14 +93,17 @@ std::string CompileSound(CompileSession& session, const std::string& statement) 
     } else {
         // A note name written directly. Blanks around it are the writer's spacing, not part of the
         // name: encoded they would become blank codes and the emulator would know no such note.
-        note = Trim(frequency);
+        note = Trimmed(frequency);
         if (note.empty()) {
             session.ReportError(7, kPhraseStatementSyntax);
             return {};
         }
     }
 
-    std::optional<std::string> durationKeys = TranslateDeviceOperand(session, duration);
-    if (!durationKeys) return {};
-    return *durationKeys + " X/T" + EncodeText(note) + " SND";
+    std::optional<std::string> keys = TranslateDeviceOperand(session, duration);
+    if (!keys) return {};
+    *keys += " X/T";
+    AppendEncodedText(*keys, note);
+    *keys += " SND";
+    return std::move(*keys);
 }
