@@ -70,20 +70,24 @@ int PrintedCodeOf(char character) { return PrintedCodes()[static_cast<unsigned c
 void AppendEncodedText(std::string& out, std::string_view text) {
     if (text.starts_with('"')) text.remove_prefix(1);
     if (text.ends_with('"')) text.remove_suffix(1);
-    // Every code has two digits, each a key: four characters at most for each character.
-    static_assert(kCharacterCodeCount <= 100);
     const PrintedCodeTable& codes = PrintedCodes();
-    std::size_t size = out.size();
-    out.resize(size + 4 * text.size());
-    char* keys = out.data() + size;
-    for (char c : text) {
-        int code = codes[static_cast<unsigned char>(c)];
-        if (code < 0) continue;
-        keys[0] = ' ';
-        keys[1] = static_cast<char>('0' + code / 10);
-        keys[2] = ' ';
-        keys[3] = static_cast<char>('0' + code % 10);
-        keys += 4;
+    // The keys are gathered a few characters at a time and appended together. Every code has two
+    // digits, each a key: four characters at most for each character.
+    static_assert(kCharacterCodeCount <= 100);
+    constexpr std::size_t kChunk = 16;
+    char keys[4 * kChunk];
+    for (std::size_t at = 0; at < text.size(); at += kChunk) {
+        std::string_view chunk = text.substr(at, kChunk);
+        std::size_t size = 0;
+        for (char c : chunk) {
+            int code = codes[static_cast<unsigned char>(c)];
+            if (code < 0) continue;
+            keys[size] = ' ';
+            keys[size + 1] = static_cast<char>('0' + code / 10);
+            keys[size + 2] = ' ';
+            keys[size + 3] = static_cast<char>('0' + code % 10);
+            size += 4;
+        }
+        out.append(keys, size);
     }
-    out.resize(static_cast<std::size_t>(keys - out.data()));
 }

@@ -15,6 +15,8 @@ const std::array<const char*, kLabelPoolSize> kLabelPool = {
 const std::array<const char*, 10> kKeyLabels = {"A", "B", "C", "D", "E", "A'", "B'", "C'", "D'", "E'"};
 
 bool IsKeyLabel(std::string_view text) {
+    // Every key label is one letter, with or without a prime: most texts fail on their length.
+    if (text.empty() || text.size() > 2) return false;
     for (const char* key : kKeyLabels)
         if (text == key) return true;
     return false;

@@ -25,6 +25,12 @@ Keys RejectItem(CompileSession& session, const std::string& tail = {}) {
     return std::nullopt;
 }
 
+// The keys with every run of blanks made one blank.
+Keys Collapsed(Keys keys) {
+    if (keys) CollapseBlanksFrom(*keys, 0);
+    return keys;
+}
+
 // An item as the statement shows it: "CHR$" is written "CHR", as the translator knows it.
 std::string Shown(std::string_view item) {
     std::string text;
@@ -53,6 +59,7 @@ bool IsNumericForm(std::string_view text) {
     return true;
 }
 
+// The keys come with every run of blanks made one blank, as do those of the item form.
 Keys PrintNumbers(CompileSession& session, std::string_view text) {
     std::string keys;
     std::size_t start = 0;
@@ -62,9 +69,11 @@ Keys PrintNumbers(CompileSession& session, std::string_view text) {
         if (IsBoolean(item)) return RejectItem(session);
         Keys value = TranslateItem(session, item);
         if (!value) return std::nullopt;
+        std::size_t from = keys.size();
         keys += ' ';
         keys += *value;
         keys += " PRT";
+        CollapseBlanksFrom(keys, from);
         if (comma == npos) return keys;
         start = comma + 1;
     }
@@ -132,7 +141,7 @@ Keys PrintItemForm(CompileSession& session, std::string_view text, bool& plot) {
     ItemList list = CutItems(text);
     const std::array<std::string_view, 3>& items = list.items;
     bool tab = items[0].find("TAB(") != npos;
-    if (list.count == 2 && tab) return Tabulate(session, items[0], items[1], plot);
+    if (list.count == 2 && tab) return Collapsed(Tabulate(session, items[0], items[1], plot));
     if (list.count == 2) {
         if (IsBoolean(items[0]) || IsBoolean(items[1])) return RejectItem(session);
         return PrintTwoItems(session, ClassifyItem(items[0]), ClassifyItem(items[1]));
@@ -141,8 +150,8 @@ Keys PrintItemForm(CompileSession& session, std::string_view text, bool& plot) {
     if (list.count > 2) return RejectItem(session, Named(items[2]));
     // TAB needs the item it moves.
     if (tab) return RejectItem(session, Named(items[0]));
-    if (items[0].starts_with("CHR$")) return PrintOneItem(session, Shown(items[0]));
-    return PrintOneItem(session, items[0]);
+    if (items[0].starts_with("CHR$")) return Collapsed(PrintOneItem(session, Shown(items[0])));
+    return Collapsed(PrintOneItem(session, items[0]));
 }
 
 Keys PrintStatementItems(CompileSession& session, std::string_view text, bool& plot) {
@@ -157,22 +166,6 @@ std::string FormatRestored(const CompileSession& session, const std::string& usi
     // FIX 9 is the standard format, as INV FIX is.
     if (Contains(usingKeys, "FIX")) keys += session.displayFix.empty() ? " FIX 9" : session.displayFix;
     return keys;
-}
-
-// Every run of blanks made one blank, in place. Most keys have none: the first is looked for
-// before anything moves.
-void CollapseBlanksIn(std::string& keys) {
-    const char* text = keys.data();
-    const std::size_t length = keys.size();
-    std::size_t at = 1;
-    while (at < length && !(text[at] == ' ' && text[at - 1] == ' ')) ++at;
-    if (at >= length) return;
-    std::size_t size = at;
-    for (++at; at < length; ++at) {
-        if (keys[at] == ' ' && keys[size - 1] == ' ') continue;
-        keys[size++] = keys[at];
-    }
-    keys.resize(size);
 }
 
 }  // namespace
@@ -200,10 +193,7 @@ std::string CompilePrint(CompileSession& session, const std::string& statement) 
     Keys keys = PrintStatementItems(session, items, plot);
     if (!keys) return {};
     // A plot prints no number, so a display format would only cost steps.
-    if (plot || !format || format->keys.empty()) {
-        CollapseBlanksIn(*keys);
-        return std::move(*keys);
-    }
+    if (plot || !format || format->keys.empty()) return std::move(*keys);
     const std::string& usingKeys = format->keys;
     // The format serves this statement only: the one in force before comes back after it.
     std::string printed = *keys + FormatRestored(session, usingKeys);

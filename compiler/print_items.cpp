@@ -133,11 +133,15 @@ std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintIte
     if (!TranslateValue(session, first, t1) || !TranslateValue(session, second, t2)) return std::nullopt;
     std::string out;
     out.reserve(64 + 4 * first.text.size() + 4 * second.text.size() + t1.size() + t2.size());
+    // The keys are kept with single blanks as they are written: translations, the text and the
+    // template's own keys may bring runs of blanks, codes and pieces never do.
     for (const char* p = row->keys; *p; ++p) {
         // The keys up to the next line break or name, as they stand.
         const char* run = p;
         while (*p && *p != '|' && *p != '{') ++p;
+        std::size_t from = out.size();
         out.append(run, static_cast<std::size_t>(p - run));
+        CollapseBlanksFrom(out, from);
         if (!*p) break;
         if (*p == '|') {
             out += kCrLf;
@@ -148,18 +152,21 @@ std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintIte
         const PrintItem& item = p[2] == '1' ? first : second;
         const std::string& translation = p[2] == '1' ? t1 : t2;
         p += 3;
+        from = out.size();
         if (kind == 'T') {
             out += translation;
+            CollapseBlanksFrom(out, from);
         } else if (kind == 'C') {
             AppendPrinterCodes(out, item.text);
         } else if (kind == 'X') {
             out += item.text;
+            CollapseBlanksFrom(out, from);
         } else if (kind == 'P') {
-            std::size_t before = out.size();
             AppendTextPieces(out, item.text, "OP 05");
-            if (out.size() != before) out += kCrLf;
+            if (out.size() != from) out += kCrLf;
         } else if (kind == 'S') {
             AppendStringLine(out, session, Trimmed(item.text), translation);
+            CollapseBlanksFrom(out, from);
         }
     }
     return out;

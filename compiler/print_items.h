@@ -25,7 +25,8 @@ std::optional<std::string> TranslateItem(CompileSession& session, std::string_vi
 // The class of one of two items; CHR(n) with a number n is the text of printer code n.
 PrintItem ClassifyItem(std::string_view item);
 
-// Keys that print two classed items; nullopt after an error (the message is pending).
+// Keys that print two classed items, every run of blanks made one blank; nullopt after an error
+// (the message is pending).
 std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintItem& first, const PrintItem& second);
 
 // Keys that print a literal's text on its own: up to ten characters in the third and fourth

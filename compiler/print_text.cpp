@@ -120,6 +120,21 @@ void AppendShortText(std::string& out, std::string_view text) {
     out += "OP 55";
 }
 
+void CollapseBlanksFrom(std::string& keys, std::size_t from) {
+    // Most keys have no run of blanks: the first one is looked for before anything moves.
+    const char* text = keys.data();
+    const std::size_t length = keys.size();
+    std::size_t at = std::max<std::size_t>(from, 1);
+    while (at < length && !(text[at] == ' ' && text[at - 1] == ' ')) ++at;
+    if (at >= length) return;
+    std::size_t size = at;
+    for (++at; at < length; ++at) {
+        if (keys[at] == ' ' && keys[size - 1] == ' ') continue;
+        keys[size++] = keys[at];
+    }
+    keys.resize(size);
+}
+
 void ReplaceOutsideQuotes(std::string& text, char from, char to) {
     bool quoted = false;
     for (char& c : text) {

@@ -23,6 +23,10 @@ void AppendTextPieces(std::string& out, std::string_view text, std::string_view 
 // A text of at most ten characters in the third and fourth fields, printed by OP 55; appended.
 void AppendShortText(std::string& out, std::string_view text);
 
+// Every run of blanks that reaches into keys[from...] made one blank, in place; the keys before
+// `from` stay as they are (a blank at `from` after one before it goes).
+void CollapseBlanksFrom(std::string& keys, std::size_t from);
+
 // The separators of PRINT and INPUT are only those outside quoted text: a literal may hold them.
 void ReplaceOutsideQuotes(std::string& text, char from, char to);
 std::size_t CountOutsideQuotes(std::string_view text, char c);
