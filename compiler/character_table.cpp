@@ -1,5 +1,6 @@
 #include "compiler/character_table.h"
 
+#include <algorithm>
 #include <array>
 
 #include "compiler/basic_text.h"
@@ -46,46 +47,51 @@ std::string StringSubroutines() {
 
 namespace {
 
-// The code the printer prints for each byte of a text, -1 for none.
-using PrintedCodeTable = std::array<signed char, 256>;
+// The keys loading the printer code of each byte of a text: " d d", two digits of the code.
+struct PrintedKeys {
+    int code = -1;  // -1 when the printer has no such character
+    char keys[4] = {};
+};
+using PrintedKeyTable = std::array<PrintedKeys, 256>;
 
-const PrintedCodeTable& PrintedCodes() {
+const PrintedKeyTable& PrintedKeysOf() {
     // A character's capital, folded to the base letter, then that letter's code.
-    static const PrintedCodeTable codes = [] {
-        PrintedCodeTable byByte;
+    static const PrintedKeyTable table = [] {
+        static_assert(kCharacterCodeCount <= 100);
+        PrintedKeyTable byByte;
         for (int byte = 0; byte < 256; ++byte) {
             char c = static_cast<char>(byte);
             std::optional<int> code = CodeOf(FoldAccent(Upper(std::string_view(&c, 1))[0]));
-            byByte[static_cast<std::size_t>(byte)] = static_cast<signed char>(code.value_or(-1));
+            if (!code) continue;
+            PrintedKeys& entry = byByte[static_cast<std::size_t>(byte)];
+            entry.code = *code;
+            entry.keys[0] = ' ';
+            entry.keys[1] = static_cast<char>('0' + *code / 10);
+            entry.keys[2] = ' ';
+            entry.keys[3] = static_cast<char>('0' + *code % 10);
         }
         return byByte;
     }();
-    return codes;
+    return table;
 }
 
 }  // namespace
 
-int PrintedCodeOf(char character) { return PrintedCodes()[static_cast<unsigned char>(character)]; }
+int PrintedCodeOf(char character) { return PrintedKeysOf()[static_cast<unsigned char>(character)].code; }
 
 void AppendEncodedText(std::string& out, std::string_view text) {
     if (text.starts_with('"')) text.remove_prefix(1);
     if (text.ends_with('"')) text.remove_suffix(1);
-    const PrintedCodeTable& codes = PrintedCodes();
-    // The keys are gathered a few characters at a time and appended together. Every code has two
-    // digits, each a key: four characters at most for each character.
-    static_assert(kCharacterCodeCount <= 100);
+    const PrintedKeyTable& table = PrintedKeysOf();
+    // The keys are gathered a few characters at a time and appended together.
     constexpr std::size_t kChunk = 16;
     char keys[4 * kChunk];
     for (std::size_t at = 0; at < text.size(); at += kChunk) {
-        std::string_view chunk = text.substr(at, kChunk);
         std::size_t size = 0;
-        for (char c : chunk) {
-            int code = codes[static_cast<unsigned char>(c)];
-            if (code < 0) continue;
-            keys[size] = ' ';
-            keys[size + 1] = static_cast<char>('0' + code / 10);
-            keys[size + 2] = ' ';
-            keys[size + 3] = static_cast<char>('0' + code % 10);
+        for (char c : text.substr(at, kChunk)) {
+            const PrintedKeys& entry = table[static_cast<unsigned char>(c)];
+            if (entry.code < 0) continue;
+            std::copy(entry.keys, entry.keys + 4, keys + size);
             size += 4;
         }
         out.append(keys, size);

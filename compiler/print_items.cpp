@@ -133,15 +133,23 @@ std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintIte
     if (!TranslateValue(session, first, t1) || !TranslateValue(session, second, t2)) return std::nullopt;
     std::string out;
     out.reserve(64 + 4 * first.text.size() + 4 * second.text.size() + t1.size() + t2.size());
-    // The keys are kept with single blanks as they are written: translations, the text and the
-    // template's own keys may bring runs of blanks, codes and pieces never do.
+    // The keys are kept with single blanks: translations, the text and the template's own keys
+    // may bring runs of blanks, codes and pieces never do. What may is collapsed before codes or
+    // pieces follow it, and at the end.
+    std::size_t unchecked = std::string::npos;  // where the keys not yet collapsed begin
+    auto check = [&out, &unchecked]() {
+        if (unchecked != std::string::npos) CollapseBlanksFrom(out, unchecked);
+        unchecked = std::string::npos;
+    };
+    auto mayHoldBlanks = [&out, &unchecked]() {
+        if (unchecked == std::string::npos) unchecked = out.size();
+    };
     for (const char* p = row->keys; *p; ++p) {
         // The keys up to the next line break or name, as they stand.
         const char* run = p;
         while (*p && *p != '|' && *p != '{') ++p;
-        std::size_t from = out.size();
+        mayHoldBlanks();
         out.append(run, static_cast<std::size_t>(p - run));
-        CollapseBlanksFrom(out, from);
         if (!*p) break;
         if (*p == '|') {
             out += kCrLf;
@@ -152,23 +160,22 @@ std::optional<std::string> PrintTwoItems(CompileSession& session, const PrintIte
         const PrintItem& item = p[2] == '1' ? first : second;
         const std::string& translation = p[2] == '1' ? t1 : t2;
         p += 3;
-        from = out.size();
-        if (kind == 'T') {
-            out += translation;
-            CollapseBlanksFrom(out, from);
-        } else if (kind == 'C') {
+        if (kind == 'C') {
+            check();
             AppendPrinterCodes(out, item.text);
-        } else if (kind == 'X') {
-            out += item.text;
-            CollapseBlanksFrom(out, from);
         } else if (kind == 'P') {
+            check();
+            std::size_t before = out.size();
             AppendTextPieces(out, item.text, "OP 05");
-            if (out.size() != from) out += kCrLf;
-        } else if (kind == 'S') {
-            AppendStringLine(out, session, Trimmed(item.text), translation);
-            CollapseBlanksFrom(out, from);
+            if (out.size() != before) out += kCrLf;
+        } else {
+            mayHoldBlanks();
+            if (kind == 'T') out += translation;
+            if (kind == 'X') out += item.text;
+            if (kind == 'S') AppendStringLine(out, session, Trimmed(item.text), translation);
         }
     }
+    check();
     return out;
 }
 
