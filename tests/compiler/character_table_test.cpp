@@ -1,4 +1,5 @@
 #include "compiler/character_table.h"
+#include "compiler/expression.h"
 #include "compiler/instruction_text.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,21 @@ TEST(CharacterTable, UnusedCodesAreNeverFound) {
         EXPECT_LT(*code % 10, 8) << c;
         EXPECT_NE(*code, 66);
         EXPECT_EQ(CharacterOf(*code), std::string(1, static_cast<char>(c)));
+    }
+}
+
+// PRINT and SOUND append the codes that the translator gives for string literals: the same keys
+// for every byte, small letters and accents as capitals, one quote dropped at each end.
+TEST(CharacterTable, AppendedCodesAreTheTranslatorsCodes) {
+    std::vector<std::string> texts = {"", "\"", "\"\"", "\"AB\"", "AB\"", "\"\xC9t\xE9\"", " }", "~", "a b  c"};
+    for (int c = 0; c < 256; ++c) texts.emplace_back(1, static_cast<char>(c));
+    for (const std::string& text : texts) {
+        std::string out = "x";
+        AppendEncodedText(out, text);
+        EXPECT_EQ(out, "x" + EncodeText(text)) << text;
+        if (text.size() == 1 && text != "\"") {
+            EXPECT_EQ(PrintedCodeOf(text[0]) < 0, EncodeText(text).empty()) << text;
+        }
     }
 }
 
