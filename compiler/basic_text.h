@@ -20,6 +20,8 @@ bool Contains(std::string_view text, std::string_view part);
 // Upper case of cp1252 text: ASCII letters and the accented small letters.
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
+// The capital of one character, as Upper gives it.
+char UpperChar(char c);
 
 // Position of the first occurrence of part, ignoring ASCII case; npos when absent.
 std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from = 0);
