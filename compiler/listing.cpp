@@ -134,14 +134,26 @@ std::string ProgramFileText(const std::string& temporaryProgram) {
     std::string out;
     out.reserve(temporaryProgram.size());
     std::string_view program(temporaryProgram);
-    std::size_t start = 0;
-    while (start < program.size()) {
-        std::size_t end = program.find("\r\n", start);
-        std::size_t next = end == std::string::npos ? program.size() : end + 2;
-        std::string_view line = program.substr(start, (end == std::string::npos ? program.size() : end) - start);
-        if (!IsLineSeparator(line)) out += program.substr(start, next - start);
-        start = next;
+    // Lines end at CR LF. Rather than reading every line, look for "Basic Line" and check that it
+    // stands where a separator has it, at column 47 of its line; the text between separators goes
+    // over whole.
+    constexpr std::string_view kMark = "Basic Line";
+    constexpr std::size_t kMarkColumn = 46;
+    std::size_t copied = 0;  // the program up to here is in out or left out
+    for (std::size_t mark = program.find(kMark, kMarkColumn); mark != std::string_view::npos;
+         mark = program.find(kMark, mark + 1)) {
+        std::size_t start = mark - kMarkColumn;
+        if (start < copied) continue;
+        bool atLineStart = start == 0 || program.substr(start - 2, 2) == "\r\n";
+        if (!atLineStart || program.substr(start, kMarkColumn).find("\r\n") != std::string_view::npos) continue;
+        std::size_t end = program.find("\r\n", mark);
+        std::size_t next = end == std::string_view::npos ? program.size() : end + 2;
+        out += program.substr(copied, start - copied);
+        copied = next;
+        if (next >= program.size()) break;
+        mark = next - 1;
     }
+    if (copied < program.size()) out += program.substr(copied);
     return out;
 }
 
