@@ -57,13 +57,6 @@ std::string TrimRight(std::string_view text) { return std::string(TrimmedRight(t
 
 std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::string Upper(std::string_view text) {
     std::string out(text);

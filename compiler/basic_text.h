@@ -13,9 +13,10 @@ std::string_view TrimmedLeft(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 
-bool StartsWith(std::string_view text, std::string_view prefix);
-bool EndsWith(std::string_view text, std::string_view suffix);
-bool Contains(std::string_view text, std::string_view part);
+// Defined here, since they run for nearly every word the compiler reads.
+inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+inline bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // Upper case of cp1252 text: ASCII letters and the accented small letters.
 std::string Upper(std::string_view text);

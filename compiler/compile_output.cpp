@@ -16,8 +16,9 @@ void EmitText(CompileSession& session, CompileOutput& output, std::string_view t
 }
 
 void AppendLineSeparator(std::string& program, std::string_view lineNumber) {
-    program.append(45, '-');
-    program += " Basic Line ";
+    // 45 dashes, then the words.
+    constexpr std::string_view kHead = "--------------------------------------------- Basic Line ";
+    program += kHead;
     program += lineNumber;
 }
 

@@ -192,12 +192,12 @@ std::optional<std::string> DispatchStatement(CompileSession& session, CompileOut
     Context context{session, output, statement};
     // The keyword in capitals, as Upper gives it; no keyword is longer than six letters.
     constexpr std::size_t kLongestKeyword = 6;
-    if (word.size() <= kLongestKeyword) {
+    if (!word.empty() && word.size() <= kLongestKeyword) {
         char upper[kLongestKeyword];
         for (std::size_t i = 0; i < word.size(); ++i) upper[i] = UpperChar(word[i]);
         std::string_view keyword(upper, word.size());
         for (const StatementRow& row : kStatements) {
-            if (keyword == row.keyword) return row.compile(context);
+            if (row.keyword[0] == keyword[0] && keyword == row.keyword) return row.compile(context);
         }
     }
     return Unrecognised(context, std::string(word));
