@@ -16,13 +16,16 @@ constexpr char UpperOf(unsigned char c) {
     return static_cast<char>(c);
 }
 
-// The capital of every byte, looked up instead of worked out: case folding runs on every
-// keyword and name the compiler reads.
-constexpr std::array<char, 256> kUpperTable = [] {
+}  // namespace
+
+// Looked up instead of worked out: case folding runs on every keyword and name the compiler reads.
+constexpr std::array<char, 256> kUpperCase = [] {
     std::array<char, 256> table{};
     for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = UpperOf(static_cast<unsigned char>(c));
     return table;
 }();
+
+namespace {
 
 char LowerChar(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 32);
@@ -34,22 +37,6 @@ char LowerChar(unsigned char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
-
-char UpperChar(char c) { return kUpperTable[static_cast<unsigned char>(c)]; }
-
-std::string_view TrimmedLeft(std::string_view text) {
-    std::size_t b = 0;
-    while (b < text.size() && IsBlank(text[b])) ++b;
-    return text.substr(b);
-}
-
-std::string_view TrimmedRight(std::string_view text) {
-    std::size_t e = text.size();
-    while (e > 0 && IsBlank(text[e - 1])) --e;
-    return text.substr(0, e);
-}
-
-std::string_view Trimmed(std::string_view text) { return TrimmedLeft(TrimmedRight(text)); }
 
 std::string TrimLeft(std::string_view text) { return std::string(TrimmedLeft(text)); }
 
@@ -146,6 +133,13 @@ std::optional<double> NumericValue(std::string_view raw) {
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
 std::optional<int> SixteenBitValue(std::string_view text) {
+    // Plain digits, as line numbers are, are whole numbers already.
+    if (!text.empty() && text.size() <= 9) {
+        long value = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+        if (i == text.size()) return value <= 32767 ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
+    }
     std::optional<double> value = NumericValue(text);
     if (!value) return std::nullopt;
     double rounded = RoundHalfEven(*value);

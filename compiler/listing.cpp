@@ -139,15 +139,21 @@ std::string ProgramFileText(const std::string& temporaryProgram) {
     // over whole.
     constexpr std::string_view kMark = "Basic Line";
     constexpr std::size_t kMarkColumn = 46;
+    constexpr std::string_view kSeparatorDashes = "--------------------------------------------- ";
     std::size_t copied = 0;  // the program up to here is in out or left out
     for (std::size_t mark = program.find(kMark, kMarkColumn); mark != std::string_view::npos;
          mark = program.find(kMark, mark + 1)) {
         std::size_t start = mark - kMarkColumn;
         if (start < copied) continue;
         bool atLineStart = start == 0 || program.substr(start - 2, 2) == "\r\n";
-        if (!atLineStart || program.substr(start, kMarkColumn).find("\r\n") != std::string_view::npos) continue;
-        std::size_t end = program.find("\r\n", mark);
-        std::size_t next = end == std::string_view::npos ? program.size() : end + 2;
+        if (!atLineStart) continue;
+        // The separators written by the compiler start with dashes: no line end among them.
+        if (program.substr(start, kMarkColumn) != kSeparatorDashes &&
+            program.substr(start, kMarkColumn).find("\r\n") != std::string_view::npos)
+            continue;
+        std::size_t end = mark + kMark.size();
+        while (end + 1 < program.size() && !(program[end] == '\r' && program[end + 1] == '\n')) ++end;
+        std::size_t next = end + 1 < program.size() ? end + 2 : program.size();
         out += program.substr(copied, start - copied);
         copied = next;
         if (next >= program.size()) break;

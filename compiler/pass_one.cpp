@@ -76,11 +76,12 @@ void RunPassOne(CompileSession& session, const std::vector<std::string_view>& li
         std::string_view line = TrimmedLeft(raw);
         std::size_t blank = line.find(' ');
         if (blank == std::string_view::npos) return;  // pass 2 reports the line
-        session.currentLine.assign(line.substr(0, blank));
         std::string_view statement = Trimmed(line.substr(blank + 1));
         if (StartsWith(statement, ": ")) {
             statement = Trimmed(statement.substr(2));
             if (StartsWith(statement, "USING ")) {
+                // The format is filed under its line's number; nothing else in pass 1 reads it.
+                session.currentLine.assign(line.substr(0, blank));
                 CollectFormat(session, std::string(statement));
                 continue;
             }
