@@ -114,7 +114,23 @@ struct StatementRow {
     Emission (*compile)(Context&);
 };
 
+// Tried in order: the statements programs use most come first.
 const std::array<StatementRow, 27> kStatements = {{
+    {"LET", [](Context& c) -> Emission { return CompileLet(c.session, c.statement); }},
+    {"PRINT", [](Context& c) -> Emission { return CompilePrint(c.session, c.statement); }},
+    {"IF", [](Context& c) -> Emission { return CompileIf(c.session, c.statement); }},
+    {"GOTO", [](Context& c) -> Emission { return ReferenceLabel(c.session, "GTO", c.statement); }},
+    {"REM", CompileRem},
+    {"FOR",
+     [](Context& c) -> Emission {
+         ++c.session.forDepth;
+         c.session.BlockMarker = 'F';
+         return CompileFor(c.session, c.session.currentLine, c.statement);
+     }},
+    {"NEXT", CompileNext},
+    {"GOSUB", [](Context& c) -> Emission { return ReferenceLabel(c.session, "SBR", c.statement); }},
+    {"RETURN", [](Context&) { return Fixed("RTN"); }},
+    {"INPUT", [](Context& c) -> Emission { return CompileInput(c.session, c.statement); }},
     {"END", [](Context&) { return Fixed("R/S"); }},
     {"STOP", [](Context&) { return Fixed("R/S"); }},
     {"DIM",
@@ -131,26 +147,11 @@ const std::array<StatementRow, 27> kStatements = {{
     {"DO", [](Context& c) { return OpenLoop(c, 'D', false, c.statement); }},
     {"LOOP", [](Context& c) { return CloseDoLoop(c, false); }},
     {"WEND", [](Context& c) { return CloseDoLoop(c, true); }},
-    {"FOR",
-     [](Context& c) -> Emission {
-         ++c.session.forDepth;
-         c.session.BlockMarker = 'F';
-         return CompileFor(c.session, c.session.currentLine, c.statement);
-     }},
-    {"NEXT", CompileNext},
     {"ON",
      [](Context& c) -> Emission {
          if (!Contains(c.statement, "GOTO")) return std::nullopt;
          return CompileOnGoto(c.session, c.statement);
      }},
-    {"GOSUB", [](Context& c) -> Emission { return ReferenceLabel(c.session, "SBR", c.statement); }},
-    {"GOTO", [](Context& c) -> Emission { return ReferenceLabel(c.session, "GTO", c.statement); }},
-    {"IF", [](Context& c) -> Emission { return CompileIf(c.session, c.statement); }},
-    {"INPUT", [](Context& c) -> Emission { return CompileInput(c.session, c.statement); }},
-    {"LET", [](Context& c) -> Emission { return CompileLet(c.session, c.statement); }},
-    {"PRINT", [](Context& c) -> Emission { return CompilePrint(c.session, c.statement); }},
-    {"REM", CompileRem},
-    {"RETURN", [](Context&) { return Fixed("RTN"); }},
     {"SET", [](Context& c) -> Emission { return CompileSet(c.session, c.statement); }},
     {"SLEEP", CompileSleep},
     {"SOUND", [](Context& c) -> Emission { return CompileSound(c.session, c.statement); }},
