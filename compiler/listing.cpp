@@ -145,7 +145,7 @@ std::string ProgramFileText(const std::string& temporaryProgram) {
          mark = program.find(kMark, mark + 1)) {
         std::size_t start = mark - kMarkColumn;
         if (start < copied) continue;
-        bool atLineStart = start == 0 || program.substr(start - 2, 2) == "\r\n";
+        bool atLineStart = start == 0 || (start >= 2 && program.substr(start - 2, 2) == "\r\n");
         if (!atLineStart) continue;
         // The separators written by the compiler start with dashes: no line end among them.
         if (program.substr(start, kMarkColumn) != kSeparatorDashes &&
