@@ -1,12 +1,13 @@
 #include "compiler/basic_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 bool IsBlank(char c) { return c == ' '; }
 
-char UpperChar(unsigned char c) {
+constexpr char UpperOf(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
     // cp1252 small accented letters (except the division sign 0xF7 and y-diaeresis 0xFF).
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char>(c - 32);
@@ -14,6 +15,17 @@ char UpperChar(unsigned char c) {
     if (c == 0xFF) return static_cast<char>(0x9F);                              // ÿ
     return static_cast<char>(c);
 }
+
+}  // namespace
+
+// Looked up instead of worked out: case folding runs on every keyword and name the compiler reads.
+constexpr std::array<char, 256> kUpperCase = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = UpperOf(static_cast<unsigned char>(c));
+    return table;
+}();
+
+namespace {
 
 char LowerChar(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 32);
@@ -26,37 +38,16 @@ char LowerChar(unsigned char c) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-std::string_view TrimmedLeft(std::string_view text) {
-    std::size_t b = 0;
-    while (b < text.size() && IsBlank(text[b])) ++b;
-    return text.substr(b);
-}
-
-std::string_view TrimmedRight(std::string_view text) {
-    std::size_t e = text.size();
-    while (e > 0 && IsBlank(text[e - 1])) --e;
-    return text.substr(0, e);
-}
-
-std::string_view Trimmed(std::string_view text) { return TrimmedLeft(TrimmedRight(text)); }
-
 std::string TrimLeft(std::string_view text) { return std::string(TrimmedLeft(text)); }
 
 std::string TrimRight(std::string_view text) { return std::string(TrimmedRight(text)); }
 
 std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::string Upper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = UpperChar(static_cast<unsigned char>(c));
+    for (char& c : out) c = UpperChar(c);
     return out;
 }
 
@@ -68,18 +59,22 @@ std::string Lower(std::string_view text) {
 
 std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from) {
     if (from > text.size() || part.size() > text.size() - from) return std::string_view::npos;
+    if (part.empty()) return from;
+    char first = UpperChar(part[0]);
     for (std::size_t at = from; at + part.size() <= text.size(); ++at) {
-        std::size_t k = 0;
-        while (k < part.size() && UpperChar(static_cast<unsigned char>(text[at + k])) ==
-                                      UpperChar(static_cast<unsigned char>(part[k])))
-            ++k;
+        if (UpperChar(text[at]) != first) continue;
+        std::size_t k = 1;
+        while (k < part.size() && UpperChar(text[at + k]) == UpperChar(part[k])) ++k;
         if (k == part.size()) return at;
     }
     return std::string_view::npos;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && FindIgnoringCase(text.substr(0, prefix.size()), prefix) == 0;
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t k = 0; k < prefix.size(); ++k)
+        if (UpperChar(text[k]) != UpperChar(prefix[k])) return false;
+    return true;
 }
 
 std::string From(std::string_view text, std::size_t n) {
@@ -122,10 +117,11 @@ bool IsNumeric(std::string_view raw) {
 
 std::optional<double> NumericValue(std::string_view raw) {
     // Plain digits, as line numbers are, need no conversion by strtod.
-    if (!raw.empty() && raw.size() <= 9 && raw.find_first_not_of("0123456789") == std::string_view::npos) {
+    if (!raw.empty() && raw.size() <= 9) {
         long value = 0;
-        for (char c : raw) value = value * 10 + (c - '0');
-        return static_cast<double>(value);
+        std::size_t i = 0;
+        for (; i < raw.size() && IsDigit(raw[i]); ++i) value = value * 10 + (raw[i] - '0');
+        if (i == raw.size()) return static_cast<double>(value);
     }
     if (!IsNumeric(raw)) return std::nullopt;
     std::string compact;
@@ -137,6 +133,13 @@ std::optional<double> NumericValue(std::string_view raw) {
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
 std::optional<int> SixteenBitValue(std::string_view text) {
+    // Plain digits, as line numbers are, are whole numbers already.
+    if (!text.empty() && text.size() <= 9) {
+        long value = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+        if (i == text.size()) return value <= 32767 ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
+    }
     std::optional<double> value = NumericValue(text);
     if (!value) return std::nullopt;
     double rounded = RoundHalfEven(*value);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,19 +8,32 @@
 // Text helpers over cp1252 bytes, as the compiler reads its sources.
 
 std::string Trim(std::string_view text);
-// The same without a copy: a view into the text.
-std::string_view Trimmed(std::string_view text);
-std::string_view TrimmedLeft(std::string_view text);
+// The same without a copy: a view into the text. Defined here, as the helpers below, since they
+// run for nearly every word the compiler reads.
+inline std::string_view TrimmedLeft(std::string_view text) {
+    std::size_t b = 0;
+    while (b < text.size() && text[b] == ' ') ++b;
+    return text.substr(b);
+}
+inline std::string_view TrimmedRight(std::string_view text) {
+    std::size_t e = text.size();
+    while (e > 0 && text[e - 1] == ' ') --e;
+    return text.substr(0, e);
+}
+inline std::string_view Trimmed(std::string_view text) { return TrimmedLeft(TrimmedRight(text)); }
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 
-bool StartsWith(std::string_view text, std::string_view prefix);
-bool EndsWith(std::string_view text, std::string_view suffix);
-bool Contains(std::string_view text, std::string_view part);
+inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+inline bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // Upper case of cp1252 text: ASCII letters and the accented small letters.
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
+// The capital of one character, as Upper gives it: the capital of every byte, looked up.
+extern const std::array<char, 256> kUpperCase;
+inline char UpperChar(char c) { return kUpperCase[static_cast<unsigned char>(c)]; }
 
 // Position of the first occurrence of part, ignoring ASCII case; npos when absent.
 std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from = 0);

@@ -31,8 +31,8 @@ std::string ProgramNameOf(const std::string& fileName) {
 }
 
 // Each output is replaced whole or left as it was; every one that could not be written is named.
-void Write(CompileResult& result, const std::string& path, const std::string& text) {
-    if (WriteTextFile(path, text)) return;
+void Write(CompileResult& result, const std::string& path, std::span<const std::string_view> pieces) {
+    if (WriteTextFile(path, pieces)) return;
     result.status = CompileStatus::WriteFailed;
     result.unwrittenFiles.push_back(path);
     if (!result.failure.empty()) result.failure += "\n";
@@ -60,13 +60,15 @@ CompileResult Compile(const CompileRequest& request) {
 
     RunPassOne(session, lines);
 
-    // Room for the outputs from the start: in the listing each source line stands with its keys
-    // and separator, and the program is copied into it at the end.
+    // Room for the outputs from the start, so that they do not move as they grow: the listing
+    // echoes each source line with its messages; the program holds each line's separator and
+    // keys, a few times the source. The listing file ends with the program, written from where
+    // it stands rather than copied into the listing.
     CompileOutput output;
-    output.program.reserve(source->size() * 2);
-    output.listing.reserve(source->size() * 6);
     output.listing = ListingHeader(request.caption, request.clock ? request.clock() : CurrentLocalDateTime(),
                                    session.sourceBase + ".bas");
+    output.listing.reserve(output.listing.size() + source->size() * 2 + 4096);
+    output.program.reserve(source->size() * 4 + 4096);
     session.currentLine = "0";
     std::string arrays = ArraySubroutines(session);
     std::string strings = session.usesStrings ? StringSubroutines() : std::string();
@@ -77,17 +79,21 @@ CompileResult Compile(const CompileRequest& request) {
     CheckMemoryFits(session, output);
 
     output.listing += ListingSummary(session);
-    output.listing.reserve(output.listing.size() + output.program.size() + kRule.size() + 2);
-    output.listing += output.program;
-    output.listing += kRule + "\r\n";
+    const std::string closingRule = kRule + "\r\n";
 
     result.status = CompileStatus::Compiled;
     result.listingPath = session.sourceBase + ".log";
     result.programPath = session.sourceBase + ".t58";
     result.temporaryPath = JoinPath(request.tempFolder, "~" + session.programName + ".t58");
-    Write(result, result.temporaryPath, output.program);
-    Write(result, result.listingPath, output.listing);
-    if (request.writeProgramFile) Write(result, result.programPath, ProgramFileText(output.program));
+    const std::string_view temporary[] = {output.program};
+    const std::string_view listing[] = {output.listing, output.program, closingRule};
+    Write(result, result.temporaryPath, temporary);
+    Write(result, result.listingPath, listing);
+    if (request.writeProgramFile) {
+        const std::string program = ProgramFileText(output.program);
+        const std::string_view whole[] = {program};
+        Write(result, result.programPath, whole);
+    }
 
     result.errorCount = session.errorCount;
     result.warningCount = session.warningCount;

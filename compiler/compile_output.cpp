@@ -4,20 +4,21 @@
 #include "compiler/compile_session.h"
 #include "compiler/instruction_text.h"
 
-void CompileOutput::ListingLine(const std::string& line) {
+void CompileOutput::ListingLine(std::string_view line) {
     listing += line;
     listing += kCrLf;
 }
 
-void EmitText(CompileSession& session, CompileOutput& output, const std::string& text) {
+void EmitText(CompileSession& session, CompileOutput& output, std::string_view text) {
     session.stepCount += CountSteps(text);
     output.program += TrimmedLeft(text);
     output.program += kCrLf;
 }
 
-void AppendLineSeparator(std::string& program, const std::string& lineNumber) {
-    program.append(45, '-');
-    program += " Basic Line ";
+void AppendLineSeparator(std::string& program, std::string_view lineNumber) {
+    // 45 dashes, then the words.
+    constexpr std::string_view kHead = "--------------------------------------------- Basic Line ";
+    program += kHead;
     program += lineNumber;
 }
 

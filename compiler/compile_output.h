@@ -9,12 +9,12 @@ struct CompileOutput {
     std::string listing;
     std::string program;
 
-    void ListingLine(const std::string& line);
+    void ListingLine(std::string_view line);
 };
 
 // Counts the program steps of a text and writes it, leading blanks removed, as one record.
-void EmitText(CompileSession& session, CompileOutput& output, const std::string& text);
+void EmitText(CompileSession& session, CompileOutput& output, std::string_view text);
 
 // The separator written before each source line's program text.
-void AppendLineSeparator(std::string& program, const std::string& lineNumber);
+void AppendLineSeparator(std::string& program, std::string_view lineNumber);
 bool IsLineSeparator(std::string_view programLine);

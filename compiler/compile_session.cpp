@@ -10,12 +10,12 @@ void RegisterTable::Reset() {
     for (int i = 0; i < 3; ++i) Append(kReservedRegister);
 }
 
-long RegisterTable::Find(const std::string& name) const {
+long RegisterTable::Find(std::string_view name) const {
     auto it = first_.find(name);
     return it == first_.end() ? -1 : it->second;
 }
 
-long RegisterTable::FindOrAppend(const std::string& name, bool* appended) {
+long RegisterTable::FindOrAppend(std::string_view name, bool* appended) {
     long index = Find(name);
     if (appended) *appended = index < 0;
     if (index >= 0) return index;
@@ -23,9 +23,9 @@ long RegisterTable::FindOrAppend(const std::string& name, bool* appended) {
     return static_cast<long>(entries_.size()) - 1;
 }
 
-void RegisterTable::Append(const std::string& name) {
-    first_.emplace(name, static_cast<long>(entries_.size()));
-    entries_.push_back(name);
+void RegisterTable::Append(std::string_view name) {
+    entries_.emplace_back(name);
+    if (first_.find(name) == first_.end()) first_.emplace(entries_.back(), static_cast<long>(entries_.size()) - 1);
 }
 
 CompileSession::CompileSession(const PhraseTable& phrases) : phrases_(phrases) { Reset(); }

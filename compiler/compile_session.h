@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -16,11 +18,11 @@ class RegisterTable {
 public:
     void Reset();  // the three reserved registers 00, 01, 02
     // Index of the first entry with exactly that name, or -1.
-    long Find(const std::string& name) const;
+    long Find(std::string_view name) const;
     // Index of the name, appended when new; `appended` tells which.
-    long FindOrAppend(const std::string& name, bool* appended = nullptr);
-    void Append(const std::string& name);
-    bool Contains(const std::string& name) const { return Find(name) >= 0; }
+    long FindOrAppend(std::string_view name, bool* appended = nullptr);
+    void Append(std::string_view name);
+    bool Contains(std::string_view name) const { return Find(name) >= 0; }
     bool HasRoomFor(std::size_t count) const { return entries_.size() + count <= kMaxRegisterCount; }
 
     const std::vector<std::string>& entries() const { return entries_; }
@@ -28,8 +30,15 @@ public:
     const std::string& operator[](std::size_t i) const { return entries_[i]; }
 
 private:
+    // Names are looked up as they stand in the statement text, without a copy of their own. The
+    // hash is not declared noexcept, so that the table keeps each entry's hash beside it, as it
+    // does for std::hash of strings, instead of working it out again for each entry it passes.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     std::vector<std::string> entries_;
-    std::unordered_map<std::string, long> first_;
+    std::unordered_map<std::string, long, NameHash, std::equal_to<>> first_;
 };
 
 // The name given to the reserved registers.

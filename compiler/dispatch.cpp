@@ -31,14 +31,23 @@ struct Context {
 
 Emission Fixed(const char* text) { return std::string(text); }
 
+// The statement from its n-th character on (1-based), as From counts, without a copy.
+std::string_view Tail(const std::string& statement, std::size_t n) {
+    return n > statement.size() ? std::string_view() : std::string_view(statement).substr(n - 1);
+}
+
 Emission CompileRem(Context& c) {
-    std::string remark = From(c.statement, 4);
-    if (Trim(remark).empty()) return Fixed("NOP");
-    return "// " + remark;
+    std::string_view remark = Tail(c.statement, 4);
+    if (Trimmed(remark).empty()) return Fixed("NOP");
+    std::string text;
+    text.reserve(remark.size() + 3);
+    text += "// ";
+    text += remark;
+    return text;
 }
 
 Emission CompileSleep(Context& c) {
-    std::string argument = Trim(From(c.statement, 7));
+    std::string_view argument = Trimmed(Tail(c.statement, 7));
     if (argument.empty()) return Fixed("PAU");
     // Counts beyond 16 bits would be far more steps than the calculator holds.
     std::optional<int> count = SixteenBitValue(argument);
@@ -101,11 +110,27 @@ Emission CloseDoLoop(Context& c, bool isWend) {
 }
 
 struct StatementRow {
-    const char* keyword;
+    std::string_view keyword;
     Emission (*compile)(Context&);
 };
 
+// Tried in order: the statements programs use most come first.
 const std::array<StatementRow, 27> kStatements = {{
+    {"LET", [](Context& c) -> Emission { return CompileLet(c.session, c.statement); }},
+    {"PRINT", [](Context& c) -> Emission { return CompilePrint(c.session, c.statement); }},
+    {"IF", [](Context& c) -> Emission { return CompileIf(c.session, c.statement); }},
+    {"GOTO", [](Context& c) -> Emission { return ReferenceLabel(c.session, "GTO", c.statement); }},
+    {"REM", CompileRem},
+    {"FOR",
+     [](Context& c) -> Emission {
+         ++c.session.forDepth;
+         c.session.BlockMarker = 'F';
+         return CompileFor(c.session, c.session.currentLine, c.statement);
+     }},
+    {"NEXT", CompileNext},
+    {"GOSUB", [](Context& c) -> Emission { return ReferenceLabel(c.session, "SBR", c.statement); }},
+    {"RETURN", [](Context&) { return Fixed("RTN"); }},
+    {"INPUT", [](Context& c) -> Emission { return CompileInput(c.session, c.statement); }},
     {"END", [](Context&) { return Fixed("R/S"); }},
     {"STOP", [](Context&) { return Fixed("R/S"); }},
     {"DIM",
@@ -122,26 +147,11 @@ const std::array<StatementRow, 27> kStatements = {{
     {"DO", [](Context& c) { return OpenLoop(c, 'D', false, c.statement); }},
     {"LOOP", [](Context& c) { return CloseDoLoop(c, false); }},
     {"WEND", [](Context& c) { return CloseDoLoop(c, true); }},
-    {"FOR",
-     [](Context& c) -> Emission {
-         ++c.session.forDepth;
-         c.session.BlockMarker = 'F';
-         return CompileFor(c.session, c.session.currentLine, c.statement);
-     }},
-    {"NEXT", CompileNext},
     {"ON",
      [](Context& c) -> Emission {
          if (!Contains(c.statement, "GOTO")) return std::nullopt;
          return CompileOnGoto(c.session, c.statement);
      }},
-    {"GOSUB", [](Context& c) -> Emission { return ReferenceLabel(c.session, "SBR", c.statement); }},
-    {"GOTO", [](Context& c) -> Emission { return ReferenceLabel(c.session, "GTO", c.statement); }},
-    {"IF", [](Context& c) -> Emission { return CompileIf(c.session, c.statement); }},
-    {"INPUT", [](Context& c) -> Emission { return CompileInput(c.session, c.statement); }},
-    {"LET", [](Context& c) -> Emission { return CompileLet(c.session, c.statement); }},
-    {"PRINT", [](Context& c) -> Emission { return CompilePrint(c.session, c.statement); }},
-    {"REM", CompileRem},
-    {"RETURN", [](Context&) { return Fixed("RTN"); }},
     {"SET", [](Context& c) -> Emission { return CompileSet(c.session, c.statement); }},
     {"SLEEP", CompileSleep},
     {"SOUND", [](Context& c) -> Emission { return CompileSound(c.session, c.statement); }},
@@ -179,10 +189,17 @@ Emission Unrecognised(Context& c, const std::string& keyword) {
 
 std::optional<std::string> DispatchStatement(CompileSession& session, CompileOutput& output,
                                              const std::string& statement) {
-    std::string keyword = Upper(std::string_view(statement).substr(0, statement.find(' ')));
+    std::string_view word = std::string_view(statement).substr(0, statement.find(' '));
     Context context{session, output, statement};
-    for (const StatementRow& row : kStatements) {
-        if (keyword == row.keyword) return row.compile(context);
+    // The keyword in capitals, as Upper gives it; no keyword is longer than six letters.
+    constexpr std::size_t kLongestKeyword = 6;
+    if (!word.empty() && word.size() <= kLongestKeyword) {
+        char upper[kLongestKeyword];
+        for (std::size_t i = 0; i < word.size(); ++i) upper[i] = UpperChar(word[i]);
+        std::string_view keyword(upper, word.size());
+        for (const StatementRow& row : kStatements) {
+            if (row.keyword[0] == keyword[0] && keyword == row.keyword) return row.compile(context);
+        }
     }
-    return Unrecognised(context, statement.substr(0, statement.find(' ')));
+    return Unrecognised(context, std::string(word));
 }

@@ -15,18 +15,30 @@ std::string CollapseBlanks(std::string_view text) {
 int CountSteps(std::string_view text) {
     int steps = 0;
     std::size_t at = 0;
-    while (true) {
-        // A line ends at CR or LF; a line starting with "//" is a remark and has no steps.
-        bool remark = text.substr(at, 2) == "//";
-        bool inWord = false;
-        for (; at < text.size() && text[at] != '\r' && text[at] != '\n'; ++at) {
-            if (remark) continue;
-            bool blank = text[at] == ' ';
-            if (!blank && !inWord) ++steps;
-            inWord = !blank;
+    const std::size_t size = text.size();
+    // Each pass of the loop reads one line, which ends at CR or LF.
+    while (at < size) {
+        if (size - at >= 2 && text[at] == '/' && text[at + 1] == '/') {
+            // A remark line has no steps.
+            while (at < size && text[at] != '\r' && text[at] != '\n') ++at;
+        } else {
+            bool blankBefore = true;
+            for (; at < size; ++at) {
+                unsigned char c = static_cast<unsigned char>(text[at]);
+                if (c > ' ') {
+                    steps += blankBefore ? 1 : 0;
+                    blankBefore = false;
+                } else if (c == ' ') {
+                    blankBefore = true;
+                } else if (c == '\r' || c == '\n') {
+                    break;
+                } else {
+                    steps += blankBefore ? 1 : 0;  // other control bytes belong to words
+                    blankBefore = false;
+                }
+            }
         }
-        if (at >= text.size()) break;
-        ++at;
+        ++at;  // past the line end
     }
     return steps;
 }

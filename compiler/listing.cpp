@@ -134,14 +134,32 @@ std::string ProgramFileText(const std::string& temporaryProgram) {
     std::string out;
     out.reserve(temporaryProgram.size());
     std::string_view program(temporaryProgram);
-    std::size_t start = 0;
-    while (start < program.size()) {
-        std::size_t end = program.find("\r\n", start);
-        std::size_t next = end == std::string::npos ? program.size() : end + 2;
-        std::string_view line = program.substr(start, (end == std::string::npos ? program.size() : end) - start);
-        if (!IsLineSeparator(line)) out += program.substr(start, next - start);
-        start = next;
+    // Lines end at CR LF. Rather than reading every line, look for "Basic Line" and check that it
+    // stands where a separator has it, at column 47 of its line; the text between separators goes
+    // over whole.
+    constexpr std::string_view kMark = "Basic Line";
+    constexpr std::size_t kMarkColumn = 46;
+    constexpr std::string_view kSeparatorDashes = "--------------------------------------------- ";
+    std::size_t copied = 0;  // the program up to here is in out or left out
+    for (std::size_t mark = program.find(kMark, kMarkColumn); mark != std::string_view::npos;
+         mark = program.find(kMark, mark + 1)) {
+        std::size_t start = mark - kMarkColumn;
+        if (start < copied) continue;
+        bool atLineStart = start == 0 || (start >= 2 && program.substr(start - 2, 2) == "\r\n");
+        if (!atLineStart) continue;
+        // The separators written by the compiler start with dashes: no line end among them.
+        if (program.substr(start, kMarkColumn) != kSeparatorDashes &&
+            program.substr(start, kMarkColumn).find("\r\n") != std::string_view::npos)
+            continue;
+        std::size_t end = mark + kMark.size();
+        while (end + 1 < program.size() && !(program[end] == '\r' && program[end + 1] == '\n')) ++end;
+        std::size_t next = end + 1 < program.size() ? end + 2 : program.size();
+        out += program.substr(copied, start - copied);
+        copied = next;
+        if (next >= program.size()) break;
+        mark = next - 1;
     }
+    if (copied < program.size()) out += program.substr(copied);
     return out;
 }
 

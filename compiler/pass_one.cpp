@@ -8,9 +8,9 @@
 
 namespace {
 
-void AddJumpTarget(CompileSession& session, const std::string& target) {
-    std::string trimmed = Trim(target);
-    if (IsNumeric(trimmed)) session.AdrsNum.insert(trimmed);
+void AddJumpTarget(CompileSession& session, std::string_view target) {
+    std::string_view trimmed = Trimmed(target);
+    if (IsNumeric(trimmed)) session.AdrsNum.emplace(trimmed);
 }
 
 // "10 : USING "##.##"": a format PRINT may refer to by its line number.
@@ -60,10 +60,10 @@ void DeclareArraysAndStrings(CompileSession& session, const std::string& stateme
     }
 }
 
-std::string IfTarget(const std::string& statement) {
-    for (const char* marker : {"THEN GOTO ", "THEN ", "GOTO "}) {
+std::string_view IfTarget(std::string_view statement) {
+    for (std::string_view marker : {"THEN GOTO ", "THEN ", "GOTO "}) {
         std::size_t at = FindIgnoringCase(statement, marker);
-        if (at != std::string::npos) return statement.substr(at + std::string(marker).size());
+        if (at != std::string_view::npos) return statement.substr(at + marker.size());
     }
     return {};
 }
@@ -73,23 +73,27 @@ std::string IfTarget(const std::string& statement) {
 void RunPassOne(CompileSession& session, const std::vector<std::string_view>& lines) {
     for (std::string_view raw : lines) {
         if (Trimmed(raw).empty()) continue;
-        std::string line = TrimLeft(raw);
+        std::string_view line = TrimmedLeft(raw);
         std::size_t blank = line.find(' ');
-        if (blank == std::string::npos) return;  // pass 2 reports the line
-        session.currentLine = Trim(line.substr(0, blank));
-        std::string statement = Trim(line.substr(blank + 1));
+        if (blank == std::string_view::npos) return;  // pass 2 reports the line
+        std::string_view statement = Trimmed(line.substr(blank + 1));
         if (StartsWith(statement, ": ")) {
-            statement = Trim(statement.substr(2));
+            statement = Trimmed(statement.substr(2));
             if (StartsWith(statement, "USING ")) {
-                CollectFormat(session, statement);
+                // The format is filed under its line's number; nothing else in pass 1 reads it.
+                session.currentLine.assign(line.substr(0, blank));
+                CollectFormat(session, std::string(statement));
                 continue;
             }
         }
-        // Keywords are recognised in any letter case, as pass 2 does.
+        // Keywords are recognised in any letter case, as pass 2 does. Most statements start with
+        // none of these letters and need no further look.
+        char initial = UpperChar(statement.empty() ? ' ' : statement[0]);
+        if (initial != 'O' && initial != 'D' && initial != 'G' && initial != 'I') continue;
         if (StartsWithIgnoringCase(statement, "ON ")) {
-            CollectOnGotoTargets(session, statement);
+            CollectOnGotoTargets(session, std::string(statement));
         } else if (StartsWithIgnoringCase(statement, "DIM")) {
-            if (Contains(statement, "(") || Contains(statement, "$")) DeclareArraysAndStrings(session, statement);
+            if (Contains(statement, "(") || Contains(statement, "$")) DeclareArraysAndStrings(session, std::string(statement));
         } else if (StartsWithIgnoringCase(statement, "GOTO") || StartsWithIgnoringCase(statement, "GOSUB")) {
             std::size_t first = statement.find(' ');
             if (first != std::string::npos) AddJumpTarget(session, statement.substr(first + 1));

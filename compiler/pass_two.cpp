@@ -15,15 +15,16 @@ void DriverMessage(CompileSession& session, CompileOutput& output, const std::st
     ++session.errorCount;
 }
 
-bool StartsWithKeyword(const std::string& statement, const char* keyword) {
+bool StartsWithKeyword(std::string_view statement, std::string_view keyword) {
     return StartsWithIgnoringCase(statement, keyword);
 }
 
 // Anything but LET, CALL, INPUT and REM with a colon defines the label named before the colon.
-bool IsLabelStatement(const std::string& statement) {
-    for (const char* keyword : {"LET ", "CALL ", "INPUT ", "REM "})
+bool IsLabelStatement(std::string_view statement) {
+    if (statement.find(':') == std::string_view::npos) return false;
+    for (std::string_view keyword : {"LET ", "CALL ", "INPUT ", "REM "})
         if (StartsWithKeyword(statement, keyword)) return false;
-    return Contains(statement, ":");
+    return true;
 }
 
 // "K = INKEY$" stores the key pressed in K's register. Only a variable (or an element with a
@@ -52,18 +53,27 @@ void CompileInkey(CompileSession& session, CompileOutput& output, const std::str
     EmitText(session, output, "KEY STO " + *reg);
 }
 
-void CompileLine(CompileSession& session, CompileOutput& output, const std::string& line) {
+// What pass 2 carries from one line to the next.
+struct LineState {
+    // The number of the line before, as the line order check reads it.
+    std::optional<int> previousNumber;
+    // The statement as the statement compilers take it, followed by one blank; one buffer for all.
+    std::string statement;
+};
+
+void CompileLine(CompileSession& session, CompileOutput& output, LineState& state, std::string_view line) {
     output.listing += "  ";
     output.ListingLine(line);
     std::size_t blank = line.find(' ');
-    if (blank == std::string::npos || blank == 0) {
+    if (blank == std::string_view::npos || blank == 0) {
         DriverMessage(session, output, "  ", kPhraseNoBlank);
         return;
     }
-    std::optional<int> previousNumber = SixteenBitValue(session.currentLine);
-    session.currentLine.assign(line, 0, blank);
+    std::optional<int> previousNumber = state.previousNumber;
+    session.currentLine.assign(line.substr(0, blank));
     // Line numbers are 16-bit: a number beyond that range is no line number.
     std::optional<int> number = SixteenBitValue(session.currentLine);
+    state.previousNumber = number;
     if (!number) {
         DriverMessage(session, output, "   ", kPhraseLineNumberNotNumeric);
         return;
@@ -76,12 +86,12 @@ void CompileLine(CompileSession& session, CompileOutput& output, const std::stri
     AppendLineSeparator(output.program, session.currentLine);
     output.program += "\r\n";
 
-    std::string statement(Trimmed(std::string_view(line).substr(blank + 1)));
-    if (StartsWith(statement, ": ") && StartsWith(Trim(statement.substr(2)), "USING ")) {
+    std::string_view statement = Trimmed(line.substr(blank + 1));
+    if (StartsWith(statement, ": ") && StartsWith(Trimmed(statement.substr(2)), "USING ")) {
         // A format declaration, collected in pass 1: nothing to generate, but the message of its
         // jump-target label still belongs under this line.
     } else if (IsLabelStatement(statement)) {
-        std::string label = DefineLabel(session, statement);
+        std::string label = DefineLabel(session, std::string(statement));
         if (label == "ERR") {
             output.ListingLine(session.PendingMessage);
             session.PendingMessage.clear();
@@ -89,10 +99,12 @@ void CompileLine(CompileSession& session, CompileOutput& output, const std::stri
             EmitText(session, output, label);
         }
     } else if (!StartsWithKeyword(statement, "REM") && Contains(statement, "INKEY")) {
-        CompileInkey(session, output, statement);
+        CompileInkey(session, output, std::string(statement));
     } else {
         int errorsBefore = session.errorCount;
-        std::optional<std::string> text = DispatchStatement(session, output, statement + " ");
+        state.statement.assign(statement);
+        state.statement += ' ';
+        std::optional<std::string> text = DispatchStatement(session, output, state.statement);
         // A statement with an error generates nothing: keys translated before the error would
         // compute something else than the statement says.
         if (text && session.errorCount != errorsBefore) text = std::string();
@@ -105,11 +117,11 @@ void CompileLine(CompileSession& session, CompileOutput& output, const std::stri
 }  // namespace
 
 void RunPassTwo(CompileSession& session, CompileOutput& output, const std::vector<std::string_view>& lines) {
-    std::string text;  // one buffer for every line's text
+    LineState state;
+    state.previousNumber = SixteenBitValue(session.currentLine);
     for (std::string_view line : lines) {
         if (Trimmed(line).empty()) continue;
-        text.assign(line);
-        CompileLine(session, output, text);
+        CompileLine(session, output, state, line);
     }
 }
 

@@ -2,13 +2,20 @@
 
 std::vector<std::string_view> SourceLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    // Room for the lines at once: source lines are seldom shorter than ten characters.
+    lines.reserve(text.size() / 10 + 1);
+    constexpr std::size_t npos = std::string_view::npos;
     std::size_t start = 0;
+    // The next LF at or after start, found once for all the lines a run of lone CRs ends before it.
+    std::size_t lineFeed = text.find('\n');
     while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        if (lineFeed < start) lineFeed = text.find('\n', start);
+        std::size_t limit = lineFeed == npos ? text.size() : lineFeed;
+        std::size_t carriageReturn = text.substr(start, limit - start).find('\r');
+        std::size_t end = carriageReturn == npos ? limit : start + carriageReturn;
         std::string_view line = text.substr(start, end - start);
-        if (line.find_first_not_of(' ') != std::string_view::npos) lines.push_back(line);
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        if (line.find_first_not_of(' ') != npos) lines.push_back(line);
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
 }

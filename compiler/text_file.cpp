@@ -5,19 +5,27 @@
 #include <fstream>
 #include <vector>
 
-// Read in large blocks into a text sized from the file's length, not one character at a time.
+// Read straight into a text sized from the file's length, then in blocks for anything beyond it.
 std::optional<std::string> ReadTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text;
     // A pipe has no length: it is then read as it comes.
+    std::size_t expected = 0;
     if (in.seekg(0, std::ios::end)) {
         std::streamoff length = in.tellg();
-        if (length > 0) text.reserve(static_cast<std::size_t>(length));
+        if (length > 0) expected = static_cast<std::size_t>(length);
     }
     in.clear();
     in.seekg(0, std::ios::beg);
     in.clear();
+    if (expected > 0) {
+        text.resize(expected);
+        in.read(text.data(), static_cast<std::streamsize>(expected));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) return std::nullopt;
+        if (!in) return text;  // the end came at or before the length
+    }
     std::vector<char> block(1 << 16);
     while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
         text.append(block.data(), static_cast<std::size_t>(in.gcount()));
@@ -26,3 +34,7 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text) { return ReplaceFileNotFollowing(path, text); }
+
+bool WriteTextFile(const std::string& path, std::span<const std::string_view> pieces) {
+    return ReplaceFileNotFollowing(path, pieces);
+}

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <span>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -49,17 +51,20 @@ int CreateTemporary(const fs::path& target, fs::path& temporary) {
     return -1;
 }
 
-bool WriteAll(int fd, const std::string& contents, bool& interrupted) {
+bool WriteAll(int fd, std::span<const std::string_view> pieces, bool& interrupted) {
     // With a hook installed the data go byte by byte so that a test can stop at any byte.
-    std::size_t chunk = Interruption() ? 1 : contents.size();
     std::size_t written = 0;
-    while (written < contents.size()) {
-        if ((interrupted = Interrupted(ReplaceStep::WriteData, written))) return false;
-        std::size_t size = std::min(chunk, contents.size() - written);
-        ssize_t n = ::write(fd, contents.data() + written, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
+    for (std::string_view piece : pieces) {
+        std::size_t chunk = Interruption() ? 1 : piece.size();
+        for (std::size_t done = 0; done < piece.size();) {
+            if ((interrupted = Interrupted(ReplaceStep::WriteData, written))) return false;
+            std::size_t size = std::min(chunk, piece.size() - done);
+            ssize_t n = ::write(fd, piece.data() + done, size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+            written += static_cast<std::size_t>(n);
+        }
     }
     interrupted = Interrupted(ReplaceStep::WriteData, written);
     return !interrupted;
@@ -74,7 +79,7 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-static bool Replace(const fs::path& target, const std::string& contents);
+static bool Replace(const fs::path& target, std::span<const std::string_view> pieces);
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::error_code ec;
@@ -87,22 +92,28 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& contents) {
-    return Replace(FinalTarget(path), contents);
+    std::string_view whole(contents);
+    return Replace(FinalTarget(path), {&whole, 1});
 }
 
 bool ReplaceFileNotFollowing(const std::string& path, const std::string& contents) {
-    return Replace(path, contents);
+    std::string_view whole(contents);
+    return Replace(path, {&whole, 1});
+}
+
+bool ReplaceFileNotFollowing(const std::string& path, std::span<const std::string_view> pieces) {
+    return Replace(path, pieces);
 }
 
 // Writes a new file beside the target and renames it over the target, whatever the target is.
-static bool Replace(const fs::path& target, const std::string& contents) {
+static bool Replace(const fs::path& target, std::span<const std::string_view> pieces) {
     RemoveStaleWorkFiles(target.string());
     if (Interrupted(ReplaceStep::CreateTemporary)) return false;
     fs::path temporary;
     int fd = CreateTemporary(target, temporary);
     if (fd < 0) return false;
     bool crashed = false;
-    bool ok = WriteAll(fd, contents, crashed);
+    bool ok = WriteAll(fd, pieces, crashed);
     struct stat old {};
     if (ok && ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
     crashed = crashed || (ok && Interrupted(ReplaceStep::SyncData));

@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 // The whole contents of a file, or nothing when it cannot be read (missing, a folder, denied).
 std::optional<std::string> ReadWholeFile(const std::string& path);
@@ -18,6 +20,9 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents);
 // new file, never followed or opened. The new file keeps the permissions of a regular file it
 // replaces.
 bool ReplaceFileNotFollowing(const std::string& path, const std::string& contents);
+// The same with contents given in pieces, written one after the other: a text made of parts
+// already in memory needs no copy joining them.
+bool ReplaceFileNotFollowing(const std::string& path, std::span<const std::string_view> pieces);
 
 // The steps of a replacement, in order.
 enum class ReplaceStep { CreateTemporary, WriteData, SyncData, Rename, SyncFolder };

@@ -68,6 +68,24 @@ TEST_F(SharedFolder, ReplacingKeepsTheModeOfARegularFileOnly) {
     EXPECT_EQ(fs::status(name).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
 }
 
+// A text given in pieces lands whole and in order, or, stopped at any of its bytes, not at all.
+TEST_F(SharedFolder, ReplacingFromPiecesWritesThemInOrderOrNothing) {
+    fs::path name = fs::path(tempDir) / "P.log";
+    const std::string_view pieces[] = {"head\r\n", "", "keys\r\n", "=="};
+    ASSERT_TRUE(ReplaceFileNotFollowing(name.string(), pieces));
+    EXPECT_EQ(ReadFileText(name.string()), "head\r\nkeys\r\n==");
+    for (std::size_t byte : {0, 3, 6, 12, 14}) {
+        SCOPED_TRACE(byte);
+        WriteFileText(name.string(), "old");
+        SetReplaceInterruption([byte](ReplaceStep step, std::size_t written) {
+            return step == ReplaceStep::WriteData && written == byte;
+        });
+        EXPECT_FALSE(ReplaceFileNotFollowing(name.string(), pieces));
+        SetReplaceInterruption({});
+        EXPECT_EQ(ReadFileText(name.string()), "old");
+    }
+}
+
 // A hand-off file created anew takes the place of a regular file of ours only (a hard link is one:
 // its name goes, the file it shares stays); a link, a FIFO or another user's file stays as it was.
 TEST_F(SharedFolder, CreatingAHandOffFileLeavesWhatWasPlantedAsItIs) {

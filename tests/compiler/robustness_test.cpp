@@ -1,4 +1,6 @@
+#include "compiler/compile_output.h"
 #include "compiler/compile_session.h"
+#include "compiler/listing.h"
 #include "compiler/labels.h"
 #include "compiler/source_lines.h"
 #include "tests/compiler/compile_fixture.h"
@@ -61,6 +63,29 @@ TEST(SourceLines, SplitAtEveryLineEndLeavingOutBlankLines) {
     EXPECT_EQ(SourceLines("\tx\n\n"), (Views{"\tx"}));
     EXPECT_TRUE(SourceLines(std::string(100000, '\n')).empty());
     EXPECT_TRUE(SourceLines("").empty());
+    EXPECT_EQ(SourceLines("a\rb\r\rc\nd\r"), (Views{"a", "b", "c", "d"}));
+    EXPECT_EQ(SourceLines("\n\ra\r\n"), (Views{"a"}));
+}
+
+// The program file is the temporary program without the lines that carry "Basic Line" in
+// columns 47 to 56, whatever stands before it on such a line.
+TEST(ProgramFile, LeavesOutTheLinesThatAreSeparators) {
+    std::string separator;
+    AppendLineSeparator(separator, "10");
+    const std::string lookalike = std::string(46, 'x') + "Basic Line";
+    struct Case {
+        std::string program;
+        std::string file;
+    };
+    for (const Case& c : {Case{"", ""}, Case{"R/S\r\n", "R/S\r\n"}, Case{separator + "\r\nR/S\r\n", "R/S\r\n"},
+                          Case{"GTO 01\r\n" + separator + "\r\n" + separator + "\r\nRTN\r\n", "GTO 01\r\nRTN\r\n"},
+                          Case{"A\r\n" + separator, "A\r\n"}, Case{"A\r\n" + lookalike + "\r\nB", "A\r\nB"},
+                          Case{"A\n" + separator + "\r\nB", "A\n" + separator + "\r\nB"},
+                          Case{"x" + lookalike + "\r\nB", "x" + lookalike + "\r\nB"},
+                          Case{std::string(40, 'y') + "\r\n" + lookalike.substr(40) + "\r\n", std::string(40, 'y') + "\r\n" + lookalike.substr(40) + "\r\n"}}) {
+        SCOPED_TRACE(c.program);
+        EXPECT_EQ(ProgramFileText(c.program), c.file);
+    }
 }
 
 // A long expression and deeply nested calls compile to their whole keys (once quadratic in the
