@@ -41,7 +41,7 @@ bool IsStringValue(const std::string& statement, const std::string& value) {
 // «X = X + n» and its relatives as the calculator's register arithmetic; nullopt when the value
 // is not of that form.
 std::optional<std::string> RegisterArithmetic(CompileSession& session, const LetTarget& target,
-                                              const std::string& value) {
+                                              std::string_view value) {
     const std::string& name = target.name;
     if (Contains(value, "(") || !Contains(value, name)) return std::nullopt;
     std::string rest;
@@ -87,7 +87,7 @@ std::optional<std::string> RegisterArithmetic(CompileSession& session, const Let
 }  // namespace
 
 std::string CompileLet(CompileSession& session, const std::string& statement) {
-    std::string body = From(statement, 4);
+    std::string_view body = statement.size() >= 4 ? std::string_view(statement).substr(3) : std::string_view();
     std::size_t equals = body.find('=');
     if (equals == std::string::npos) {
         session.ReportError(7, kPhraseMissingEquals);
@@ -108,7 +108,7 @@ std::string CompileLet(CompileSession& session, const std::string& statement) {
     if (IsStringValue(statement, value)) return CompileStringValue(session, *target, value);
 
     if (target->IsPlain()) {
-        std::optional<std::string> arithmetic = RegisterArithmetic(session, *target, Trim(value));
+        std::optional<std::string> arithmetic = RegisterArithmetic(session, *target, Trimmed(value));
         if (arithmetic) return *arithmetic;
         // «A$ = B$» between declared strings copies all four registers, not only the first.
         if (target->HoldsText() && target->RegisterCount(session) > 1 && IsStringOperand(Trim(value)))

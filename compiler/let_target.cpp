@@ -27,7 +27,12 @@ std::string LetTarget::Stored(const std::string& value) const {
         std::size_t reads = Occurrences(keys, "RC* 00");
         if (reads > Occurrences(keys, Trim(setup) + " RC* 00")) return value + " X/T" + setup + "X/T" + store;
     }
-    return setup + value + store;
+    std::string keys;
+    keys.reserve(setup.size() + value.size() + store.size());
+    keys += setup;
+    keys += value;
+    keys += store;
+    return keys;
 }
 
 bool LetTarget::HoldsText() const { return Contains(name, "$"); }
