@@ -24,20 +24,28 @@ constexpr std::array<std::string_view, 16> kFunctionTokenNames = {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsChar(std::string_view token, char c) { return token.size() == 1 && token[0] == c; }
+
+// Only a text starting so can be a number: the numeric test is spared for names.
+bool MayBeNumber(std::string_view token) {
+    return !token.empty() && (IsDigit(token[0]) || token[0] == '.' || token[0] == '+' || token[0] == '-');
+}
+
 // The text the translator reads: blanks put around the operators outside quoted text ("(" only
 // gets a blank after it), runs of blanks made one, no blank in front and one at the end. The sign
 // of an exponent ("1.5E-3") is left alone; a number loses its blanks ("- 5" is "-5").
 std::string SpacedRemainder(std::string_view text) {
-    std::string spaced;
-    // Each character takes at most three places, and one blank ends the text.
-    spaced.reserve(3 * text.size() + 1);
-    auto put = [&spaced](char c) {
-        if (c == ' ' && (spaced.empty() || spaced.back() == ' ')) return;
-        spaced.push_back(c);
+    // Written straight into a buffer: each character takes at most three places, and one blank
+    // ends the text.
+    std::string spaced(3 * text.size() + 1, ' ');
+    std::size_t size = 0;
+    auto put = [&spaced, &size](char c) {
+        if (c == ' ' && (size == 0 || spaced[size - 1] == ' ')) return;
+        spaced[size++] = c;
     };
-    if (IsNumeric(text)) {
+    if (MayBeNumber(TrimmedLeft(text)) && IsNumeric(text)) {
         for (char c : text)
-            if (c != ' ') spaced.push_back(c);
+            if (c != ' ') spaced[size++] = c;
     } else {
         bool quoted = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -57,7 +65,8 @@ std::string SpacedRemainder(std::string_view text) {
             }
         }
     }
-    if (spaced.empty() || spaced.back() != ' ') spaced.push_back(' ');
+    if (size == 0 || spaced[size - 1] != ' ') spaced[size++] = ' ';
+    spaced.resize(size);
     return spaced;
 }
 
@@ -106,7 +115,8 @@ bool StartsWithFunctionCall(std::string_view remainder) {
     bool openAfterName = (remainder.size() > 3 && remainder[3] == '(') || (remainder.size() > 4 && remainder[4] == '(');
     if (!openAfterName) return false;
     for (std::string_view name : kFunctionTokenNames) {
-        if (remainder.size() > name.size() && remainder.substr(0, name.size()) == name && remainder[name.size()] == '(')
+        if (remainder[0] == name[0] && remainder.size() > name.size() && remainder[name.size()] == '(' &&
+            remainder.substr(0, name.size()) == name)
             return true;
     }
     return false;
@@ -120,7 +130,11 @@ struct Remainder {
 
     std::string_view View() const { return std::string_view(text).substr(at); }
     bool Empty() const { return at >= text.size(); }
-    bool Blank() const { return text.find_first_not_of(' ', at) == std::string::npos; }
+    bool Blank() const {
+        // Tokens are taken with the blanks after them: mostly a word stands at `at`.
+        if (at < text.size() && text[at] != ' ') return false;
+        return text.find_first_not_of(' ', at) == std::string::npos;
+    }
     void SkipBlanks() {
         while (at < text.size() && text[at] == ' ') ++at;
     }
@@ -130,7 +144,7 @@ struct Remainder {
 // a view into the remainder's text, valid until the next token is taken.
 std::string_view TakeToken(Remainder& remainder) {
     std::string_view front = remainder.View().substr(0, 5);
-    if (front.find('$') != std::string_view::npos) {
+    if (std::find(front.begin(), front.end(), '$') != front.end()) {
         for (std::string_view name : {std::string_view("CHR$"), std::string_view("DATE$"), std::string_view("TIME$")}) {
             if (!StartsWith(front, name)) continue;
             // The "$" is dropped: the letters before it move up by one.
@@ -153,11 +167,23 @@ std::string_view TakeToken(Remainder& remainder) {
     } else if (rest[0] == '(' || rest[0] == ')') {
         token = rest.substr(0, 1);
     } else {
-        token = rest.substr(0, rest.find(' '));
+        // The word up to the next blank, its first "(" and ")" and how many of each it holds,
+        // found in one walk.
+        std::size_t end = 0;
+        std::size_t open = std::string::npos;
+        std::size_t close = std::string::npos;
+        long opens = 0;
+        long closes = 0;
+        for (; end < rest.size() && rest[end] != ' '; ++end) {
+            if (rest[end] == '(') {
+                if (opens++ == 0) open = end;
+            } else if (rest[end] == ')') {
+                if (closes++ == 0) close = end;
+            }
+        }
+        token = rest.substr(0, end);
         // "C))" is read as "C" followed by its closing parentheses, each a token of its own, so that
         // no parenthesis opened on the calculator is left for "=" to close in the wrong place.
-        std::size_t close = token.find(')');
-        std::size_t open = token.find('(');
         std::size_t indexClose = std::string::npos;
         if (open != std::string::npos && MatchingClose(token, open) == std::string::npos)
             indexClose = MatchingClose(rest, open);
@@ -170,7 +196,7 @@ std::string_view TakeToken(Remainder& remainder) {
         } else {
             // Likewise «X(3))» is the element X(3) followed by a parenthesis of its own, not a
             // register named "X(3))": the ")" beyond those the token opens are cut off its end.
-            long surplus = std::count(token.begin(), token.end(), ')') - std::count(token.begin(), token.end(), '(');
+            long surplus = closes - opens;
             std::size_t keep = token.size();
             for (; surplus > 0 && keep > 0 && token[keep - 1] == ')'; --surplus) --keep;
             token = token.substr(0, keep);
@@ -194,15 +220,29 @@ bool IsPi(std::string_view token) {
     return token.size() == 2 && (token[0] == 'P' || token[0] == 'p') && (token[1] == 'I' || token[1] == 'i');
 }
 
+// The register's number as TwoDigitNumber writes it, appended without a string of its own.
+void AppendRegisterNumber(std::string& out, long reg) {
+    if (reg < 0 || reg > 999) {
+        out += TwoDigitNumber(reg);
+        return;
+    }
+    if (reg >= 100) out += static_cast<char>('0' + reg / 100);
+    out += static_cast<char>('0' + reg / 10 % 10);
+    out += static_cast<char>('0' + reg % 10);
+}
+
 void AppendRegister(std::string& out, CompileSession& session, std::string_view name, bool* appended = nullptr) {
-    out += TwoDigitNumber(session.Regs.FindOrAppend(std::string(name), appended));
+    AppendRegisterNumber(out, session.Regs.FindOrAppend(std::string(name), appended));
 }
 
 class ExpressionTranslator {
 public:
     // `remainder`: the text as SpacedRemainder leaves it, parentheses tightened.
     ExpressionTranslator(CompileSession& session, std::string remainder)
-        : session_(session), remainder_{std::move(remainder)} {}
+        : session_(session), remainder_{std::move(remainder)} {
+        // The keys are mostly longer than the text: "A" gives " RCL 01".
+        output_.reserve(4 * remainder_.text.size() + 16);
+    }
 
     std::optional<std::string> Run() {
         bool expectOperand = true;
@@ -216,19 +256,35 @@ public:
             // An operator with nothing after it would make "=" repeat its left operand («A+» is A+A).
             if (remainder_.Empty() && IsOperator(token)) return Fail(kPhraseSyntax, " " + std::string(token));
             if (remainder_.Empty()) break;
-            if (token != "(" && token != ")" && token != "^") expectOperand = !expectOperand;
+            if (!IsChar(token, '(') && !IsChar(token, ')') && !IsChar(token, '^')) expectOperand = !expectOperand;
         }
-        std::string_view keys = Trimmed(output_);
-        std::string result;
+        return Result();
+    }
+
+    // The keys without blanks at their ends, " keys =" after an operator, runs of blanks made
+    // one: made in the output's own buffer.
+    std::string Result() {
+        std::string result = std::move(output_);
+        std::size_t end = result.find_last_not_of(' ');
+        result.resize(end == std::string::npos ? 0 : end + 1);
+        std::size_t start = std::min(result.find_first_not_of(' '), result.size());
         if (closeWithEquals_) {
-            result.reserve(keys.size() + 3);
-            result += ' ';
-            result += keys;
+            // One blank stays in front (or is put there).
+            if (start == 0)
+                result.insert(result.begin(), ' ');
+            else
+                result.erase(0, start - 1);
             result += " =";
         } else {
-            result = keys;
+            result.erase(0, start);
         }
-        if (result.find("  ") != std::string::npos) return CollapseBlanks(result);
+        if (result.find("  ") == std::string::npos) return result;
+        std::size_t size = 0;
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            if (result[i] == ' ' && size > 0 && result[size - 1] == ' ') continue;
+            result[size++] = result[i];
+        }
+        result.resize(size);
         return result;
     }
 
@@ -239,19 +295,19 @@ private:
     }
 
     bool Translate(std::string_view token, bool expectOperand) {
-        if (IsNumeric(token)) {
+        if (MayBeNumber(token) && IsNumeric(token)) {
             if (!expectOperand) return Unexpected(token);
             output_ += ' ';
             AppendNumberKeys(output_, token);
             session_.LastOperandKind = 1;
             return true;
         }
-        if (token == "(") {
+        if (IsChar(token, '(')) {
             if (!expectOperand) return Unexpected(token);
             output_ += " (";
             return true;
         }
-        if (token == ")") {
+        if (IsChar(token, ')')) {
             if (expectOperand) return Unexpected(token);
             output_ += " )";
             return true;
@@ -263,7 +319,7 @@ private:
             closeWithEquals_ = true;
             return true;
         }
-        if (token == "^") return Power();
+        if (IsChar(token, '^')) return Power();
         // A word that cannot be a name ("=", ">", a quoted text) would silently become a register.
         if (!StartsLikeName(token)) return Unexpected(token);
         if (token.find('(') == std::string_view::npos) {
@@ -353,11 +409,10 @@ private:
             return true;
         }
         bool appended = false;
-        std::string indexRegister = TwoDigitNumber(session_.Regs.FindOrAppend(std::string(index), &appended));
+        output_ += " RCL ";
+        AppendRegister(output_, session_, index, &appended);
         if (appended && Contains(index, "(")) session_.ReportWarning(9, kPhraseNestedIndex);
         std::string label = ArrayLabel(session_, head);
-        output_ += " RCL ";
-        output_ += indexRegister;
         output_ += " SBR ";
         output_ += label;
         output_ += " RC* 00";

@@ -11,7 +11,7 @@
 namespace {
 
 struct FunctionRow {
-    const char* name;
+    std::string_view name;
     const char* key;
 };
 
@@ -141,13 +141,13 @@ std::string KeyedFunction(CompileSession& session, std::string_view name, std::s
 std::string FunctionKey(std::string_view name) {
     if (name == "RND") return "RND";
     for (const FunctionRow& row : kFunctionKeys)
-        if (name == row.name) return row.key;
+        if (!name.empty() && name[0] == row.name[0] && name == row.name) return row.key;
     return std::string(name);
 }
 
 bool IsFunctionName(std::string_view head) {
     for (std::string_view name : kCallHeads)
-        if (head == name) return true;
+        if (!head.empty() && head[0] == name[0] && head == name) return true;
     return false;
 }
 
