@@ -43,16 +43,29 @@ std::size_t FindUnquoted(std::string_view text, QuoteWalk& quotes, std::string_v
     return std::string::npos;
 }
 
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The bits of the names that the three characters at `at` spell.
+unsigned NameBits(std::string_view text, std::size_t at) {
+    unsigned bits = 0;
+    std::string_view word = text.substr(at, 3);
+    for (std::size_t k = 0; k < kCompactedNames.size(); ++k)
+        if (word == kCompactedNames[k]) bits |= 1u << k;
+    return bits;
+}
+
 // Which of the names occur in the text, one bit each; one walk instead of a search per name.
 unsigned NamesPresent(std::string_view text) {
     unsigned present = 0;
-    auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
-    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
-        // Every name is three capitals: other words are passed over at once.
-        if (!isCapital(text[i + 2]) || !isCapital(text[i + 1]) || !isCapital(text[i])) continue;
-        std::string_view word = text.substr(i, 3);
-        for (std::size_t k = 0; k < kCompactedNames.size(); ++k)
-            if (word == kCompactedNames[k]) present |= 1u << k;
+    for (std::size_t i = 0; i + 3 <= text.size();) {
+        // Every name is three capitals: a character that is none rules out the three places
+        // of a name that would hold it.
+        if (!IsCapital(text[i + 2])) {
+            i += 3;
+            continue;
+        }
+        if (IsCapital(text[i + 1]) && IsCapital(text[i])) present |= NameBits(text, i);
+        ++i;
     }
     return present;
 }
@@ -85,36 +98,34 @@ bool CompactCallsOf(std::string& text, std::string_view name) {
 }  // namespace
 
 std::string CompactFunctionCalls(std::string_view text) {
-    // The text between two blanks on each side, its runs of unquoted blanks made one in the
-    // first characters, written straight into a buffer of its size (it only gets shorter).
-    std::string out(text.size() + 4, ' ');
-    std::size_t size = 0;
-    std::size_t position = 0;
-    bool inside = false;
-    auto put = [&](char c) {
-        if (c == '"') inside = !inside;
-        bool blankRun = c == ' ' && position < kCollapsedLength && !inside && size > 0 && out[size - 1] == ' ';
-        if (!blankRun) out[size++] = c;
-        ++position;
-    };
-    put(' ');
-    put(' ');
-    for (char c : text) put(c);
-    put(' ');
-    put(' ');
-    out.resize(size);
+    // The value is read as if between two blanks on each side, with its runs of unquoted blanks
+    // made one in the first characters, and given back without blanks at its ends but one
+    // blank after it. The blanks at its ends are dropped first: no call reaches them.
+    std::string_view words = Trimmed(text);
+    // Where the words begin in the value as read with its two blanks in front.
+    std::size_t position = 2 + static_cast<std::size_t>(words.data() - text.data());
+    std::string out;
+    out.reserve(words.size() + 1);
+    bool blankRuns = false;
+    for (std::size_t i = 0; i + 1 < words.size() && !blankRuns; ++i) blankRuns = words[i] == ' ' && words[i + 1] == ' ';
+    if (!blankRuns) {
+        out = words;
+    } else {
+        bool inside = false;
+        for (char c : words) {
+            if (c == '"') inside = !inside;
+            bool blankRun = c == ' ' && position < kCollapsedLength && !inside && out.back() == ' ';
+            if (!blankRun) out += c;
+            ++position;
+        }
+    }
     // A call is compacted up to a ")": without one there is nothing to do. Blanks removed from
     // a call can join letters into a name further on, so the names are looked for again then.
     if (out.find(')') != std::string::npos) {
         unsigned present = NamesPresent(out);
-        for (std::size_t k = 0; k < kCompactedNames.size(); ++k)
+        for (std::size_t k = 0; k < kCompactedNames.size() && present != 0; ++k)
             if ((present & (1u << k)) != 0 && CompactCallsOf(out, kCompactedNames[k])) present = NamesPresent(out);
     }
-    std::size_t end = out.find_last_not_of(' ');
-    if (end == std::string::npos) return " ";
-    std::size_t start = out.find_first_not_of(' ');
-    out.resize(end + 1);
-    out.erase(0, start);
     out += ' ';
     return out;
 }

@@ -34,69 +34,80 @@ bool MayBeNumber(std::string_view token) {
 // The text the translator reads: blanks put around the operators outside quoted text ("(" only
 // gets a blank after it), runs of blanks made one, no blank in front and one at the end. The sign
 // of an exponent ("1.5E-3") is left alone; a number loses its blanks ("- 5" is "-5").
-std::string SpacedRemainder(std::string_view text) {
+// `tighten`: besides, "(" followed by a blank loses the blank and a blank before ")" is removed,
+// as the flat translator reads it (the text it would give, with these blanks taken out as it is
+// written).
+std::string SpacedRemainder(std::string_view text, bool tighten) {
     // Written straight into a buffer: each character takes at most three places, and one blank
     // ends the text.
     std::string spaced(3 * text.size() + 1, ' ');
     std::size_t size = 0;
-    auto put = [&spaced, &size](char c) {
-        if (c == ' ' && (size == 0 || spaced[size - 1] == ' ')) return;
+    char last = ' ';  // the last character of the untightened text; a blank before the first
+    auto put = [&](char c) {
+        if (c == ' ' && last == ' ') return;
+        last = c;
+        if (tighten && size > 0) {
+            if (c == ' ' && spaced[size - 1] == '(') return;
+            if (c == ')' && spaced[size - 1] == ' ') --size;
+        }
         spaced[size++] = c;
     };
     if (MayBeNumber(TrimmedLeft(text)) && IsNumeric(text)) {
         for (char c : text)
-            if (c != ' ') spaced[size++] = c;
+            if (c != ' ') put(c);
     } else {
         bool quoted = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             char c = text[i];
             if (c == '"') quoted = !quoted;
-            bool exponentSign = (c == '+' || c == '-') && i >= 2 && text[i - 1] == 'E' && IsDigit(text[i - 2]);
-            bool isOperator = c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == ')' || c == '(';
-            if (!isOperator || quoted || exponentSign) {
+            if (quoted) {
                 put(c);
-            } else if (c == '(') {
+                continue;
+            }
+            switch (c) {
+            case '(':
                 put('(');
                 put(' ');
-            } else {
+                break;
+            case '+':
+            case '-':
+                if (i >= 2 && text[i - 1] == 'E' && IsDigit(text[i - 2])) {
+                    put(c);  // the sign of an exponent
+                    break;
+                }
+                [[fallthrough]];
+            case '*':
+            case '/':
+            case '^':
+            case ')':
                 put(' ');
                 put(c);
                 put(' ');
+                break;
+            default:
+                put(c);
             }
         }
     }
-    if (size == 0 || spaced[size - 1] != ' ') spaced[size++] = ' ';
+    put(' ');
+    // A text of blanks only is one blank.
+    if (size == 0) spaced[size++] = ' ';
     spaced.resize(size);
     return spaced;
 }
 
-// "(" followed by a blank loses the blank; a blank before ")" is removed. The translator's text
-// has no runs of blanks, so one pass leaves no "( " or " )" behind, nor in any of its tails.
-// Done in place: the text only gets shorter.
-void TightenParentheses(std::string& text) {
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == ' ' && size > 0 && text[size - 1] == '(') continue;
-        if (c == ' ' && i + 1 < text.size() && text[i + 1] == ')') continue;
-        text[size++] = c;
-    }
-    text.resize(size);
-}
-
 // Fails (nullopt) when a "(" has no ")" after it; otherwise counts the "(" that directly enclose
-// another: the next "(" comes before the first ")" after it. One walk from the end.
-std::optional<int> CountEnclosingParentheses(std::string_view remainder) {
+// another: the next parenthesis after it is a "(" too. Blanks and operators do not matter here,
+// so the text is read as written, in one walk.
+std::optional<int> CountEnclosingParentheses(std::string_view text) {
     int count = 0;
-    std::size_t nextOpen = std::string::npos;
-    std::size_t nextClose = std::string::npos;
-    for (std::size_t i = remainder.size(); i-- > 0;) {
-        if (remainder[i] == ')') nextClose = i;
-        if (remainder[i] != '(') continue;
-        if (nextClose == std::string::npos) return std::nullopt;
-        if (nextOpen != std::string::npos && nextClose > nextOpen) ++count;
-        nextOpen = i;
+    char previous = 0;  // the last parenthesis seen
+    for (char c : text) {
+        if (c != '(' && c != ')') continue;
+        if (c == '(' && previous == '(') ++count;
+        previous = c;
     }
+    if (previous == '(') return std::nullopt;
     return count;
 }
 
@@ -113,7 +124,8 @@ std::size_t MatchingClose(std::string_view text, std::size_t open) {
 bool StartsWithFunctionCall(std::string_view remainder) {
     // Every name has three or four letters: most tokens are told apart by that alone.
     bool openAfterName = (remainder.size() > 3 && remainder[3] == '(') || (remainder.size() > 4 && remainder[4] == '(');
-    if (!openAfterName) return false;
+    // And every name is in capitals.
+    if (!openAfterName || remainder[0] < 'A' || remainder[0] > 'Z') return false;
     for (std::string_view name : kFunctionTokenNames) {
         if (remainder[0] == name[0] && remainder.size() > name.size() && remainder[name.size()] == '(' &&
             remainder.substr(0, name.size()) == name)
@@ -144,7 +156,8 @@ struct Remainder {
 // a view into the remainder's text, valid until the next token is taken.
 std::string_view TakeToken(Remainder& remainder) {
     std::string_view front = remainder.View().substr(0, 5);
-    if (std::find(front.begin(), front.end(), '$') != front.end()) {
+    // Each name has its "$" fourth or fifth.
+    if ((front.size() > 3 && front[3] == '$') || (front.size() > 4 && front[4] == '$')) {
         for (std::string_view name : {std::string_view("CHR$"), std::string_view("DATE$"), std::string_view("TIME$")}) {
             if (!StartsWith(front, name)) continue;
             // The "$" is dropped: the letters before it move up by one.
@@ -218,17 +231,6 @@ bool IsOperator(std::string_view token) {
 
 bool IsPi(std::string_view token) {
     return token.size() == 2 && (token[0] == 'P' || token[0] == 'p') && (token[1] == 'I' || token[1] == 'i');
-}
-
-// The register's number as TwoDigitNumber writes it, appended without a string of its own.
-void AppendRegisterNumber(std::string& out, long reg) {
-    if (reg < 0 || reg > 999) {
-        out += TwoDigitNumber(reg);
-        return;
-    }
-    if (reg >= 100) out += static_cast<char>('0' + reg / 100);
-    out += static_cast<char>('0' + reg / 10 % 10);
-    out += static_cast<char>('0' + reg % 10);
 }
 
 void AppendRegister(std::string& out, CompileSession& session, std::string_view name, bool* appended = nullptr) {
@@ -428,6 +430,16 @@ private:
 
 }  // namespace
 
+void AppendRegisterNumber(std::string& out, long reg) {
+    if (reg < 0 || reg > 999) {
+        out += TwoDigitNumber(reg);
+        return;
+    }
+    if (reg >= 100) out += static_cast<char>('0' + reg / 100);
+    out += static_cast<char>('0' + reg / 10 % 10);
+    out += static_cast<char>('0' + reg % 10);
+}
+
 bool IsIndexName(std::string_view index) {
     return index.empty() || index.find_first_of(" ()+-*/^") == std::string::npos;
 }
@@ -495,15 +507,15 @@ std::string NumberKeys(std::string_view number) {
 }
 
 std::string TranslateExpression(CompileSession& session, std::string_view text) {
-    std::string remainder = SpacedRemainder(text);
-    std::optional<int> enclosing = CountEnclosingParentheses(remainder);
+    std::optional<int> enclosing = CountEnclosingParentheses(text);
     if (!enclosing) {
         session.ReportError(9, kPhraseUnclosedParenthesis);
         return {};
     }
-    if (*enclosing >= 2) return TranslateNestedExpression(session, remainder);
-    TightenParentheses(remainder);
-    return ExpressionTranslator(session, std::move(remainder)).Run().value_or(std::string());
+    // Two or more directly nested parentheses are read by the nested scan, which wants the
+    // parentheses' blanks kept.
+    if (*enclosing >= 2) return TranslateNestedExpression(session, SpacedRemainder(text, false));
+    return ExpressionTranslator(session, SpacedRemainder(text, true)).Run().value_or(std::string());
 }
 
 std::optional<std::string> TranslateOperand(CompileSession& session, std::string_view text) {

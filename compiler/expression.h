@@ -25,6 +25,9 @@ std::string NumberKeys(std::string_view number);
 // The same keys appended to `out`.
 void AppendNumberKeys(std::string& out, std::string_view number);
 
+// A register's number as TwoDigitNumber writes it ("07", "12"), appended to `out`.
+void AppendRegisterNumber(std::string& out, long reg);
+
 // Label of the subroutine of the array named `arrayName` (key "name(n)"); empty when no DIM declared it.
 std::string ArrayLabel(CompileSession& session, std::string_view arrayName);
 
