@@ -48,9 +48,10 @@ bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 // The bits of the names that the three characters at `at` spell.
 unsigned NameBits(std::string_view text, std::size_t at) {
     unsigned bits = 0;
-    std::string_view word = text.substr(at, 3);
-    for (std::size_t k = 0; k < kCompactedNames.size(); ++k)
-        if (word == kCompactedNames[k]) bits |= 1u << k;
+    for (std::size_t k = 0; k < kCompactedNames.size(); ++k) {
+        std::string_view name = kCompactedNames[k];
+        if (text[at] == name[0] && text[at + 1] == name[1] && text[at + 2] == name[2]) bits |= 1u << k;
+    }
     return bits;
 }
 

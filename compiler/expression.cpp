@@ -243,7 +243,7 @@ public:
     ExpressionTranslator(CompileSession& session, std::string remainder)
         : session_(session), remainder_{std::move(remainder)} {
         // The keys are mostly longer than the text: "A" gives " RCL 01".
-        output_.reserve(4 * remainder_.text.size() + 16);
+        output_.reserve(4 * remainder_.text.size());
     }
 
     std::optional<std::string> Run() {
@@ -280,7 +280,9 @@ public:
         } else {
             result.erase(0, start);
         }
-        if (result.find("  ") == std::string::npos) return result;
+        bool blankRuns = false;
+        for (std::size_t i = 0; i + 1 < result.size() && !blankRuns; ++i) blankRuns = result[i] == ' ' && result[i + 1] == ' ';
+        if (!blankRuns) return result;
         std::size_t size = 0;
         for (std::size_t i = 0; i < result.size(); ++i) {
             if (result[i] == ' ' && size > 0 && result[size - 1] == ' ') continue;
@@ -435,9 +437,13 @@ void AppendRegisterNumber(std::string& out, long reg) {
         out += TwoDigitNumber(reg);
         return;
     }
-    if (reg >= 100) out += static_cast<char>('0' + reg / 100);
-    out += static_cast<char>('0' + reg / 10 % 10);
-    out += static_cast<char>('0' + reg % 10);
+    const char digits[] = {static_cast<char>('0' + reg / 100), static_cast<char>('0' + reg / 10 % 10),
+                           static_cast<char>('0' + reg % 10)};
+    // Below 100 the number has two digits, a leading zero below 10.
+    if (reg >= 100)
+        out.append(digits, 3);
+    else
+        out.append(digits + 1, 2);
 }
 
 bool IsIndexName(std::string_view index) {

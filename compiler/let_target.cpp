@@ -35,7 +35,7 @@ std::string LetTarget::Stored(const std::string& value) const {
     return keys;
 }
 
-bool LetTarget::HoldsText() const { return Contains(name, "$"); }
+bool LetTarget::HoldsText() const { return name.find('$') != std::string::npos; }
 
 int LetTarget::RegisterCount(const CompileSession& session) const {
     return reg < 0 ? 1 : NamedRegisters(session, name, reg);
@@ -59,7 +59,7 @@ std::string RegisterDigits(long reg) {
 }
 
 std::optional<LetTarget> SettleTarget(CompileSession& session, const std::string& name) {
-    if (name.empty() || Contains(name, ",")) return std::nullopt;
+    if (name.empty() || name.find(',') != std::string::npos) return std::nullopt;
     std::optional<LetTarget> settled(std::in_place);
     LetTarget& target = *settled;
     target.name = name;
