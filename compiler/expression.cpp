@@ -540,10 +540,12 @@ std::optional<std::string> RecalledRegister(std::string_view keys) {
 
 std::string EncodeText(std::string_view text) {
     std::string upper = Upper(text);
-    if (StartsWith(upper, "\"")) upper.erase(0, 1);
-    if (EndsWith(upper, "\"")) upper.pop_back();
+    std::string_view letters = upper;
+    if (StartsWith(letters, "\"")) letters.remove_prefix(1);
+    if (EndsWith(letters, "\"")) letters.remove_suffix(1);
     std::string out;
-    for (char c : upper) {
+    out.reserve(4 * letters.size());
+    for (char c : letters) {
         std::optional<int> code = CodeOf(FoldAccent(c));
         if (!code) continue;
         if (*code < 0 || *code > 99) {
