@@ -34,16 +34,16 @@ std::string AssignCall(CompileSession& session, const LetTarget& target, std::st
 }
 
 bool IsStringValue(const std::string& statement, const std::string& value) {
-    if (Contains(value, "\"") && !StartsWith(value, "DATE") && !StartsWith(value, "TIME")) return true;
-    return Contains(statement, "CHR") || Contains(statement, "&");
+    if (value.find('"') != std::string::npos && !StartsWith(value, "DATE") && !StartsWith(value, "TIME")) return true;
+    return statement.find('&') != std::string::npos || Contains(statement, "CHR");
 }
 
 // «X = X + n» and its relatives as the calculator's register arithmetic; nullopt when the value
 // is not of that form.
 std::optional<std::string> RegisterArithmetic(CompileSession& session, const LetTarget& target,
-                                              const std::string& value) {
+                                              std::string_view value) {
     const std::string& name = target.name;
-    if (Contains(value, "(") || !Contains(value, name)) return std::nullopt;
+    if (value.find('(') != std::string_view::npos || !Contains(value, name)) return std::nullopt;
     std::string rest;
     if (StartsWith(value, name)) {
         std::size_t blank = value.find(' ');
@@ -87,7 +87,7 @@ std::optional<std::string> RegisterArithmetic(CompileSession& session, const Let
 }  // namespace
 
 std::string CompileLet(CompileSession& session, const std::string& statement) {
-    std::string body = From(statement, 4);
+    std::string_view body = statement.size() >= 4 ? std::string_view(statement).substr(3) : std::string_view();
     std::size_t equals = body.find('=');
     if (equals == std::string::npos) {
         session.ReportError(7, kPhraseMissingEquals);
@@ -95,7 +95,7 @@ std::string CompileLet(CompileSession& session, const std::string& statement) {
     }
     std::string name = Trim(body.substr(0, equals));
     std::string value = CompactFunctionCalls(body.substr(equals + 1));
-    if (Contains(name, "%")) return AssignFlag(session, name, Trim(value));
+    if (name.find('%') != std::string::npos) return AssignFlag(session, name, Trim(value));
 
     int errorsBefore = session.errorCount;
     std::optional<LetTarget> target = SettleTarget(session, name);
@@ -108,7 +108,7 @@ std::string CompileLet(CompileSession& session, const std::string& statement) {
     if (IsStringValue(statement, value)) return CompileStringValue(session, *target, value);
 
     if (target->IsPlain()) {
-        std::optional<std::string> arithmetic = RegisterArithmetic(session, *target, Trim(value));
+        std::optional<std::string> arithmetic = RegisterArithmetic(session, *target, Trimmed(value));
         if (arithmetic) return *arithmetic;
         // «A$ = B$» between declared strings copies all four registers, not only the first.
         if (target->HoldsText() && target->RegisterCount(session) > 1 && IsStringOperand(Trim(value)))

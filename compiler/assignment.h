@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 struct CompileSession;
 
@@ -7,4 +8,4 @@ struct CompileSession;
 std::string CompileLet(CompileSession& session, const std::string& statement);
 
 // Removes the blanks inside the function calls of a value text.
-std::string CompactFunctionCalls(const std::string& text);
+std::string CompactFunctionCalls(std::string_view text);

@@ -16,63 +16,98 @@
 
 namespace {
 
-constexpr std::array<const char*, 16> kFunctionTokenNames = {"CHR", "ASC", "EXP", "LOG", "ATN", "SIN", "COS", "TAN",
-                                                             "SQR", "INT", "ABS", "SGN", "RND", "DATE", "FRC", "FRAC"};
+using namespace std::string_view_literals;
+
+constexpr std::array<std::string_view, 16> kFunctionTokenNames = {
+    "CHR"sv, "ASC"sv, "EXP"sv, "LOG"sv, "ATN"sv, "SIN"sv, "COS"sv, "TAN"sv,
+    "SQR"sv, "INT"sv, "ABS"sv, "SGN"sv, "RND"sv, "DATE"sv, "FRC"sv, "FRAC"sv};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Puts blanks around the operators outside quoted text; "(" only gets a blank after it.
-// The sign of an exponent ("1.5E-3") is left alone.
-std::string SpaceOperators(const std::string& text) {
-    // Written straight into a buffer: each character takes at most three places.
-    std::string spaced(3 * text.size(), ' ');
-    std::size_t size = 0;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '"') quoted = !quoted;
-        bool exponentSign = (c == '+' || c == '-') && i >= 2 && text[i - 1] == 'E' && IsDigit(text[i - 2]);
-        bool isOperator = c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == ')' || c == '(';
-        if (!isOperator || quoted || exponentSign) {
-            spaced[size++] = c;
-        } else if (c == '(') {
-            spaced[size++] = '(';
-            ++size;  // the blank after it
-        } else {
-            spaced[size + 1] = c;
-            size += 3;
-        }
-    }
-    return CollapseBlanks(std::string_view(spaced).substr(0, size));
+bool IsChar(std::string_view token, char c) { return token.size() == 1 && token[0] == c; }
+
+// Only a text starting so can be a number: the numeric test is spared for names.
+bool MayBeNumber(std::string_view token) {
+    return !token.empty() && (IsDigit(token[0]) || token[0] == '.' || token[0] == '+' || token[0] == '-');
 }
 
-// "(" followed by a blank loses the blank; a blank before ")" is removed. The translator's text
-// has no runs of blanks, so one pass leaves no "( " or " )" behind, nor in any of its tails.
-std::string TightenParentheses(const std::string& remainder) {
-    std::string out;
-    out.reserve(remainder.size());
-    for (std::size_t i = 0; i < remainder.size(); ++i) {
-        char c = remainder[i];
-        if (c == ' ' && !out.empty() && out.back() == '(') continue;
-        if (c == ' ' && i + 1 < remainder.size() && remainder[i + 1] == ')') continue;
-        out += c;
+// The text the translator reads: blanks put around the operators outside quoted text ("(" only
+// gets a blank after it), runs of blanks made one, no blank in front and one at the end. The sign
+// of an exponent ("1.5E-3") is left alone; a number loses its blanks ("- 5" is "-5").
+// `tighten`: besides, "(" followed by a blank loses the blank and a blank before ")" is removed,
+// as the flat translator reads it (the text it would give, with these blanks taken out as it is
+// written).
+std::string SpacedRemainder(std::string_view text, bool tighten) {
+    // Written straight into a buffer: each character takes at most three places, and one blank
+    // ends the text.
+    std::string spaced(3 * text.size() + 1, ' ');
+    std::size_t size = 0;
+    char last = ' ';  // the last character of the untightened text; a blank before the first
+    auto put = [&](char c) {
+        if (c == ' ' && last == ' ') return;
+        last = c;
+        if (tighten && size > 0) {
+            if (c == ' ' && spaced[size - 1] == '(') return;
+            if (c == ')' && spaced[size - 1] == ' ') --size;
+        }
+        spaced[size++] = c;
+    };
+    if (MayBeNumber(TrimmedLeft(text)) && IsNumeric(text)) {
+        for (char c : text)
+            if (c != ' ') put(c);
+    } else {
+        bool quoted = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (c == '"') quoted = !quoted;
+            if (quoted) {
+                put(c);
+                continue;
+            }
+            switch (c) {
+            case '(':
+                put('(');
+                put(' ');
+                break;
+            case '+':
+            case '-':
+                if (i >= 2 && text[i - 1] == 'E' && IsDigit(text[i - 2])) {
+                    put(c);  // the sign of an exponent
+                    break;
+                }
+                [[fallthrough]];
+            case '*':
+            case '/':
+            case '^':
+            case ')':
+                put(' ');
+                put(c);
+                put(' ');
+                break;
+            default:
+                put(c);
+            }
+        }
     }
-    return out;
+    put(' ');
+    // A text of blanks only is one blank.
+    if (size == 0) spaced[size++] = ' ';
+    spaced.resize(size);
+    return spaced;
 }
 
 // Fails (nullopt) when a "(" has no ")" after it; otherwise counts the "(" that directly enclose
-// another: the next "(" comes before the first ")" after it. One walk from the end.
-std::optional<int> CountEnclosingParentheses(const std::string& remainder) {
+// another: the next parenthesis after it is a "(" too. Blanks and operators do not matter here,
+// so the text is read as written, in one walk.
+std::optional<int> CountEnclosingParentheses(std::string_view text) {
     int count = 0;
-    std::size_t nextOpen = std::string::npos;
-    std::size_t nextClose = std::string::npos;
-    for (std::size_t i = remainder.size(); i-- > 0;) {
-        if (remainder[i] == ')') nextClose = i;
-        if (remainder[i] != '(') continue;
-        if (nextClose == std::string::npos) return std::nullopt;
-        if (nextOpen != std::string::npos && nextClose > nextOpen) ++count;
-        nextOpen = i;
+    char previous = 0;  // the last parenthesis seen
+    for (char c : text) {
+        if (c != '(' && c != ')') continue;
+        if (c == '(' && previous == '(') ++count;
+        previous = c;
     }
+    if (previous == '(') return std::nullopt;
     return count;
 }
 
@@ -89,9 +124,11 @@ std::size_t MatchingClose(std::string_view text, std::size_t open) {
 bool StartsWithFunctionCall(std::string_view remainder) {
     // Every name has three or four letters: most tokens are told apart by that alone.
     bool openAfterName = (remainder.size() > 3 && remainder[3] == '(') || (remainder.size() > 4 && remainder[4] == '(');
-    if (!openAfterName) return false;
+    // And every name is in capitals.
+    if (!openAfterName || remainder[0] < 'A' || remainder[0] > 'Z') return false;
     for (std::string_view name : kFunctionTokenNames) {
-        if (remainder.size() > name.size() && remainder.substr(0, name.size()) == name && remainder[name.size()] == '(')
+        if (remainder[0] == name[0] && remainder.size() > name.size() && remainder[name.size()] == '(' &&
+            remainder.substr(0, name.size()) == name)
             return true;
     }
     return false;
@@ -105,17 +142,24 @@ struct Remainder {
 
     std::string_view View() const { return std::string_view(text).substr(at); }
     bool Empty() const { return at >= text.size(); }
-    bool Blank() const { return text.find_first_not_of(' ', at) == std::string::npos; }
+    bool Blank() const {
+        // Tokens are taken with the blanks after them: mostly a word stands at `at`.
+        if (at < text.size() && text[at] != ' ') return false;
+        return text.find_first_not_of(' ', at) == std::string::npos;
+    }
     void SkipBlanks() {
         while (at < text.size() && text[at] == ' ') ++at;
     }
 };
 
-// Takes the next token from the front of the remainder (and the blanks after it).
-std::string TakeToken(Remainder& remainder) {
+// Takes the next token from the front of the remainder (and the blanks after it). The token is
+// a view into the remainder's text, valid until the next token is taken.
+std::string_view TakeToken(Remainder& remainder) {
     std::string_view front = remainder.View().substr(0, 5);
-    for (std::string_view name : {"CHR$", "DATE$", "TIME$"}) {
-        if (front.find('$') != std::string_view::npos && StartsWith(front, name)) {
+    // Each name has its "$" fourth or fifth.
+    if ((front.size() > 3 && front[3] == '$') || (front.size() > 4 && front[4] == '$')) {
+        for (std::string_view name : {std::string_view("CHR$"), std::string_view("DATE$"), std::string_view("TIME$")}) {
+            if (!StartsWith(front, name)) continue;
             // The "$" is dropped: the letters before it move up by one.
             std::size_t dollar = remainder.at + name.size() - 1;
             std::copy_backward(remainder.text.begin() + static_cast<long>(remainder.at),
@@ -126,60 +170,81 @@ std::string TakeToken(Remainder& remainder) {
         }
     }
     std::string_view rest = remainder.View();
-    std::string token;
+    std::string_view token;
     if (StartsWithFunctionCall(rest)) {
         // The call ends at the parenthesis that closes its own: an argument may hold parentheses
         // («SQR((A-B)*(A-B)+3)», «SQR(X(I))»).
         std::size_t close = MatchingClose(rest, rest.find('('));
         if (close == std::string::npos) close = rest.find(')');
         token = rest.substr(0, close + 1);
-        remainder.at += token.size();
-    } else if (StartsWith(rest, "(") || StartsWith(rest, ")")) {
+    } else if (rest[0] == '(' || rest[0] == ')') {
         token = rest.substr(0, 1);
-        remainder.at += 1;
     } else {
-        std::size_t blank = rest.find(' ');
-        token = rest.substr(0, blank);
+        // The word up to the next blank, its first "(" and ")" and how many of each it holds,
+        // found in one walk.
+        std::size_t end = 0;
+        std::size_t open = std::string::npos;
+        std::size_t close = std::string::npos;
+        long opens = 0;
+        long closes = 0;
+        for (; end < rest.size() && rest[end] != ' '; ++end) {
+            if (rest[end] == '(') {
+                if (opens++ == 0) open = end;
+            } else if (rest[end] == ')') {
+                if (closes++ == 0) close = end;
+            }
+        }
+        token = rest.substr(0, end);
         // "C))" is read as "C" followed by its closing parentheses, each a token of its own, so that
         // no parenthesis opened on the calculator is left for "=" to close in the wrong place.
-        std::size_t close = token.find(')');
-        std::size_t open = token.find('(');
-        if (open != std::string::npos && MatchingClose(token, open) == std::string::npos &&
-            MatchingClose(rest, open) != std::string::npos) {
+        std::size_t indexClose = std::string::npos;
+        if (open != std::string::npos && MatchingClose(token, open) == std::string::npos)
+            indexClose = MatchingClose(rest, open);
+        if (indexClose != std::string::npos) {
             // An element whose index is an expression («A(J + 1)»): the token runs to the
             // parenthesis that closes the index.
-            token = rest.substr(0, MatchingClose(rest, open) + 1);
-        } else if (!Contains(token, "(") && close != std::string::npos && close > 0) {
-            token.erase(close);
+            token = rest.substr(0, indexClose + 1);
+        } else if (open == std::string::npos && close != std::string::npos && close > 0) {
+            token = token.substr(0, close);
         } else {
             // Likewise «X(3))» is the element X(3) followed by a parenthesis of its own, not a
             // register named "X(3))": the ")" beyond those the token opens are cut off its end.
-            long surplus = std::count(token.begin(), token.end(), ')') - std::count(token.begin(), token.end(), '(');
+            long surplus = closes - opens;
             std::size_t keep = token.size();
             for (; surplus > 0 && keep > 0 && token[keep - 1] == ')'; --surplus) --keep;
-            token.erase(keep);
+            token = token.substr(0, keep);
         }
-        remainder.at += token.size();
     }
+    remainder.at += token.size();
     remainder.SkipBlanks();
     return token;
 }
 
-bool StartsLikeName(const std::string& token) {
+bool StartsLikeName(std::string_view token) {
     unsigned char first = static_cast<unsigned char>(token.empty() ? ' ' : token[0]);
     return std::isalnum(first) || first == '_' || first == '.' || first >= 0x80;
 }
 
-bool IsOperator(const std::string& token) { return token == "+" || token == "-" || token == "*" || token == "/"; }
+bool IsOperator(std::string_view token) {
+    return token.size() == 1 && (token[0] == '+' || token[0] == '-' || token[0] == '*' || token[0] == '/');
+}
 
-std::string RegisterKeys(CompileSession& session, const std::string& name, bool* appended = nullptr) {
-    return TwoDigitNumber(session.Regs.FindOrAppend(name, appended));
+bool IsPi(std::string_view token) {
+    return token.size() == 2 && (token[0] == 'P' || token[0] == 'p') && (token[1] == 'I' || token[1] == 'i');
+}
+
+void AppendRegister(std::string& out, CompileSession& session, std::string_view name, bool* appended = nullptr) {
+    AppendRegisterNumber(out, session.Regs.FindOrAppend(std::string(name), appended));
 }
 
 class ExpressionTranslator {
 public:
-    ExpressionTranslator(CompileSession& session, const std::string& remainder)
-        : session_(session), remainder_{TightenParentheses(remainder)} {}
+    // `remainder`: the text as SpacedRemainder leaves it, parentheses tightened.
+    ExpressionTranslator(CompileSession& session, std::string remainder)
+        : session_(session), remainder_{std::move(remainder)} {
+        // The keys are mostly longer than the text: "A" gives " RCL 01".
+        output_.reserve(4 * remainder_.text.size());
+    }
 
     std::optional<std::string> Run() {
         bool expectOperand = true;
@@ -188,16 +253,43 @@ public:
                 if (output_.empty()) return Fail(kPhraseEmptyExpression, "");
                 break;
             }
-            std::string token = TakeToken(remainder_);
+            std::string_view token = TakeToken(remainder_);
             if (!Translate(token, expectOperand)) return std::nullopt;
             // An operator with nothing after it would make "=" repeat its left operand («A+» is A+A).
-            if (remainder_.Empty() && IsOperator(token)) return Fail(kPhraseSyntax, " " + token);
+            if (remainder_.Empty() && IsOperator(token)) return Fail(kPhraseSyntax, " " + std::string(token));
             if (remainder_.Empty()) break;
-            if (token != "(" && token != ")" && token != "^") expectOperand = !expectOperand;
+            if (!IsChar(token, '(') && !IsChar(token, ')') && !IsChar(token, '^')) expectOperand = !expectOperand;
         }
-        std::string result = Trim(output_);
-        if (closeWithEquals_) result = " " + result + " =";
-        return CollapseBlanks(result);
+        return Result();
+    }
+
+    // The keys without blanks at their ends, " keys =" after an operator, runs of blanks made
+    // one: made in the output's own buffer.
+    std::string Result() {
+        std::string result = std::move(output_);
+        std::size_t end = result.find_last_not_of(' ');
+        result.resize(end == std::string::npos ? 0 : end + 1);
+        std::size_t start = std::min(result.find_first_not_of(' '), result.size());
+        if (closeWithEquals_) {
+            // One blank stays in front (or is put there).
+            if (start == 0)
+                result.insert(result.begin(), ' ');
+            else
+                result.erase(0, start - 1);
+            result += " =";
+        } else {
+            result.erase(0, start);
+        }
+        bool blankRuns = false;
+        for (std::size_t i = 0; i + 1 < result.size() && !blankRuns; ++i) blankRuns = result[i] == ' ' && result[i + 1] == ' ';
+        if (!blankRuns) return result;
+        std::size_t size = 0;
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            if (result[i] == ' ' && size > 0 && result[size - 1] == ' ') continue;
+            result[size++] = result[i];
+        }
+        result.resize(size);
+        return result;
     }
 
 private:
@@ -206,20 +298,20 @@ private:
         return std::nullopt;
     }
 
-    bool Translate(const std::string& token, bool expectOperand) {
-        if (IsNumeric(token)) {
+    bool Translate(std::string_view token, bool expectOperand) {
+        if (MayBeNumber(token) && IsNumeric(token)) {
             if (!expectOperand) return Unexpected(token);
             output_ += ' ';
-            output_ += NumberKeys(token);
+            AppendNumberKeys(output_, token);
             session_.LastOperandKind = 1;
             return true;
         }
-        if (token == "(") {
+        if (IsChar(token, '(')) {
             if (!expectOperand) return Unexpected(token);
             output_ += " (";
             return true;
         }
-        if (token == ")") {
+        if (IsChar(token, ')')) {
             if (expectOperand) return Unexpected(token);
             output_ += " )";
             return true;
@@ -231,15 +323,15 @@ private:
             closeWithEquals_ = true;
             return true;
         }
-        if (token == "^") return Power();
+        if (IsChar(token, '^')) return Power();
         // A word that cannot be a name ("=", ">", a quoted text) would silently become a register.
         if (!StartsLikeName(token)) return Unexpected(token);
-        if (!Contains(token, "(")) {
-            if (token.size() == 2 && Upper(token) == "PI") {
+        if (token.find('(') == std::string_view::npos) {
+            if (IsPi(token)) {
                 output_ += " PI";
             } else {
                 output_ += " RCL ";
-                output_ += RegisterKeys(session_, token);
+                AppendRegister(output_, session_, token);
             }
             session_.LastOperandKind = 3;
             return true;
@@ -247,14 +339,14 @@ private:
         return NameWithParenthesis(token);
     }
 
-    bool Unexpected(const std::string& token) {
-        Fail(kPhraseSyntax, " " + token);
+    bool Unexpected(std::string_view token) {
+        Fail(kPhraseSyntax, " " + std::string(token));
         return false;
     }
 
     bool Power() {
         std::string_view rest = remainder_.View();
-        std::string exponent(rest.substr(0, rest.find(' ')));
+        std::string_view exponent = rest.substr(0, rest.find(' '));
         if (exponent.empty()) {
             Fail(kPhraseInvalidOperand, " ^");
             return false;
@@ -263,13 +355,13 @@ private:
         remainder_.at += exponent.size();
         remainder_.SkipBlanks();
         std::size_t close = exponent.find(')');
-        if (!Contains(exponent, "(") && close != std::string::npos && close > 0) {
+        if (exponent.find('(') == std::string_view::npos && close != std::string::npos && close > 0) {
             // The exponent's closing parentheses go back in front of the remainder, which then
             // reads as the text did from that ")" on (one blank stands between words) less the
-            // blank at its very end.
+            // blank at its very end. The text only gets shorter: the exponent's letters stay.
             if (remainder_.Empty()) remainder_.text.resize(start + exponent.size());
             remainder_.at = start + close;
-            exponent.erase(close);
+            exponent = exponent.substr(0, close);
         }
         if (exponent == "2") {
             output_ += " X2";
@@ -279,15 +371,17 @@ private:
                 output_ += " )";
             }
         } else {
-            output_ += " YX " + TranslateExpression(session_, exponent);
+            std::string keys = TranslateExpression(session_, exponent);
+            output_ += " YX ";
+            output_ += keys;
             closeWithEquals_ = true;
         }
         return true;
     }
 
-    bool NameWithParenthesis(const std::string& token) {
+    bool NameWithParenthesis(std::string_view token) {
         std::size_t open = token.find('(');
-        std::string head = token.substr(0, open);
+        std::string_view head = token.substr(0, open);
         if (IsFunctionName(head)) {
             bool pending = output_.find_first_not_of(' ') != std::string::npos;
             std::optional<std::string> keys = TranslateFunctionCall(session_, token, pending);
@@ -297,25 +391,35 @@ private:
         }
         std::size_t close = MatchingClose(token, open);
         if (close == std::string::npos) close = token.find(')', open);
-        std::string index = Trim(token.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+        std::string_view index = Trimmed(token.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
         if (IsNumeric(index)) {
             bool appended = false;
-            output_ += " RCL " + RegisterKeys(session_, token, &appended);
-            if (appended) session_.ReportWarning(9, kPhraseUndeclaredElement, " " + token);
+            output_ += " RCL ";
+            AppendRegister(output_, session_, token, &appended);
+            if (appended) session_.ReportWarning(9, kPhraseUndeclaredElement, " " + std::string(token));
             session_.LastOperandKind = 3;
             return true;
         }
         if (!IsIndexName(index)) {
             std::optional<std::string> indexKeys = IndexExpressionKeys(session_, index);
             if (!indexKeys) return false;
-            output_ += " " + *indexKeys + " SBR " + ArrayLabel(session_, head) + " RC* 00";
+            std::string label = ArrayLabel(session_, head);
+            output_ += ' ';
+            output_ += *indexKeys;
+            output_ += " SBR ";
+            output_ += label;
+            output_ += " RC* 00";
             session_.LastOperandKind = 2;
             return true;
         }
         bool appended = false;
-        std::string indexRegister = RegisterKeys(session_, index, &appended);
+        output_ += " RCL ";
+        AppendRegister(output_, session_, index, &appended);
         if (appended && Contains(index, "(")) session_.ReportWarning(9, kPhraseNestedIndex);
-        output_ += " RCL " + indexRegister + " SBR " + ArrayLabel(session_, head) + " RC* 00";
+        std::string label = ArrayLabel(session_, head);
+        output_ += " SBR ";
+        output_ += label;
+        output_ += " RC* 00";
         session_.LastOperandKind = 2;
         return true;
     }
@@ -328,92 +432,120 @@ private:
 
 }  // namespace
 
-bool IsIndexName(const std::string& index) {
+void AppendRegisterNumber(std::string& out, long reg) {
+    if (reg < 0 || reg > 999) {
+        out += TwoDigitNumber(reg);
+        return;
+    }
+    const char digits[] = {static_cast<char>('0' + reg / 100), static_cast<char>('0' + reg / 10 % 10),
+                           static_cast<char>('0' + reg % 10)};
+    // Below 100 the number has two digits, a leading zero below 10.
+    if (reg >= 100)
+        out.append(digits, 3);
+    else
+        out.append(digits + 1, 2);
+}
+
+bool IsIndexName(std::string_view index) {
     return index.empty() || index.find_first_of(" ()+-*/^") == std::string::npos;
 }
 
-std::optional<std::string> IndexExpressionKeys(CompileSession& session, const std::string& index) {
+std::optional<std::string> IndexExpressionKeys(CompileSession& session, std::string_view index) {
     std::optional<std::string> keys = TranslateOperand(session, index);
     if (!keys) return std::nullopt;
     // Its "=" would also complete the operations pending before the element: parentheses instead.
-    if (EndsWith(*keys, " =")) return "( " + Trim(keys->substr(0, keys->size() - 2)) + " )";
-    return Trim(*keys);
+    if (EndsWith(*keys, " =")) {
+        std::string grouped = "( ";
+        grouped += Trimmed(std::string_view(*keys).substr(0, keys->size() - 2));
+        grouped += " )";
+        return grouped;
+    }
+    return std::string(Trimmed(*keys));
 }
 
-std::string ArrayLabel(CompileSession& session, const std::string& arrayName) {
-    int slot = FindLabelSlot(session, arrayName + "(n)");
+std::string ArrayLabel(CompileSession& session, std::string_view arrayName) {
+    std::string key(arrayName);
+    key += "(n)";
+    int slot = FindLabelSlot(session, key);
     if (slot < 0) return {};
     std::optional<std::string> label = PoolLabel(slot);
     if (!label) {
-        session.ReportError(7, kPhraseTooManyLabels, " " + arrayName + "(n)");
+        session.ReportError(7, kPhraseTooManyLabels, " " + key);
         return {};
     }
-    return Trim(*label);
+    return std::string(Trimmed(*label));
 }
 
-std::string NumberKeys(const std::string& number) {
-    std::string mantissa = number;
-    std::string exponent;
-    std::size_t e = number.find('E');
-    if (e != std::string::npos) {
-        mantissa = number.substr(0, e);
-        exponent = number.substr(e + 1);
-    }
-    auto digits = [](const std::string& part) {
-        std::string keys;
+void AppendNumberKeys(std::string& out, std::string_view number) {
+    // Each character of a part is a key word; a minus sign anywhere in it makes the part negative.
+    bool first = true;
+    auto digits = [&out, &first](std::string_view part) {
         bool negative = false;
         for (char c : part) {
             if (c == '-') negative = true;
             if (c == '-' || c == '+' || c == ' ') continue;
-            keys += std::string(" ") + c;
+            if (!first) out += ' ';
+            first = false;
+            out += c;
         }
-        if (negative) keys += " +/-";
-        return keys;
+        if (negative) out += first ? "+/-" : " +/-";
+        first = false;
     };
-    if (e == std::string::npos) return Trim(digits(mantissa));
+    std::size_t e = number.find('E');
+    if (e == std::string::npos) {
+        digits(number);
+        return;
+    }
     // EE keeps the display in scientific notation for every later result; INV EE, once the
     // number is keyed, gives the display its format back.
-    return "(" + digits(mantissa) + " EE" + digits(exponent) + " INV EE )";
+    out += '(';
+    first = false;
+    digits(number.substr(0, e));
+    out += " EE";
+    digits(number.substr(e + 1));
+    out += " INV EE )";
 }
 
-std::string TranslateExpression(CompileSession& session, const std::string& text) {
-    std::string spaced;
-    if (IsNumeric(text)) {
-        for (char c : text)
-            if (c != ' ') spaced += c;
-    } else {
-        spaced = SpaceOperators(text);
-    }
-    std::string remainder = Trim(spaced) + " ";
-    std::optional<int> enclosing = CountEnclosingParentheses(remainder);
+std::string NumberKeys(std::string_view number) {
+    std::string keys;
+    AppendNumberKeys(keys, number);
+    return keys;
+}
+
+std::string TranslateExpression(CompileSession& session, std::string_view text) {
+    std::optional<int> enclosing = CountEnclosingParentheses(text);
     if (!enclosing) {
         session.ReportError(9, kPhraseUnclosedParenthesis);
         return {};
     }
-    if (*enclosing >= 2) return TranslateNestedExpression(session, remainder);
-    return ExpressionTranslator(session, remainder).Run().value_or(std::string());
+    // Two or more directly nested parentheses are read by the nested scan, which wants the
+    // parentheses' blanks kept.
+    if (*enclosing >= 2) return TranslateNestedExpression(session, SpacedRemainder(text, false));
+    return ExpressionTranslator(session, SpacedRemainder(text, true)).Run().value_or(std::string());
 }
 
-std::optional<std::string> TranslateOperand(CompileSession& session, const std::string& text) {
+std::optional<std::string> TranslateOperand(CompileSession& session, std::string_view text) {
     int errorsBefore = session.errorCount;
     std::string keys = TranslateExpression(session, text);
     if (session.errorCount != errorsBefore) return std::nullopt;
     return keys;
 }
 
-std::optional<std::string> RecalledRegister(const std::string& keys) {
+std::optional<std::string> RecalledRegister(std::string_view keys) {
     if (!StartsWith(keys, "RCL ")) return std::nullopt;
-    std::string reg = keys.substr(4);
+    std::string_view reg = keys.substr(4);
     if (reg.empty() || reg.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    return reg;
+    return std::string(reg);
 }
 
-std::string EncodeText(const std::string& text) {
+std::string EncodeText(std::string_view text) {
     std::string upper = Upper(text);
-    if (StartsWith(upper, "\"")) upper.erase(0, 1);
-    if (EndsWith(upper, "\"")) upper.pop_back();
+    std::string_view letters = upper;
+    if (StartsWith(letters, "\"")) letters.remove_prefix(1);
+    if (EndsWith(letters, "\"")) letters.remove_suffix(1);
     std::string out;
-    for (char c : upper) {
+    out.reserve(4 * letters.size());
+    for (char c : letters) {
         std::optional<int> code = CodeOf(FoldAccent(c));
         if (!code) continue;
         if (*code < 0 || *code > 99) {

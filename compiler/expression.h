@@ -1,33 +1,39 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct CompileSession;
 
 // BASIC expression -> keys that leave its value in the display. A single variable gives exactly
 // "RCL nn"; a result with an operator or "YX" is " keys =". Empty after an error (PendingMessage set).
-std::string TranslateExpression(CompileSession& session, const std::string& text);
+std::string TranslateExpression(CompileSession& session, std::string_view text);
 
 // Text -> printer codes: " d d" for each character the printer has (one quote at each end dropped).
-std::string EncodeText(const std::string& text);
+std::string EncodeText(std::string_view text);
 
 // Keys of an operand, or nullopt when the translator reported an error: its message then stands
 // and the statement counts that one error only.
-std::optional<std::string> TranslateOperand(CompileSession& session, const std::string& text);
+std::optional<std::string> TranslateOperand(CompileSession& session, std::string_view text);
 
 // Register number of a plain variable recall "RCL nn", or nullopt for any other keys.
-std::optional<std::string> RecalledRegister(const std::string& keys);
+std::optional<std::string> RecalledRegister(std::string_view keys);
 
 // Keys of a number: one word a character; "E" becomes "EE" inside parentheses (ended by INV EE,
 // so the display keeps its format), signs become "+/-".
-std::string NumberKeys(const std::string& number);
+std::string NumberKeys(std::string_view number);
+// The same keys appended to `out`.
+void AppendNumberKeys(std::string& out, std::string_view number);
+
+// A register's number as TwoDigitNumber writes it ("07", "12"), appended to `out`.
+void AppendRegisterNumber(std::string& out, long reg);
 
 // Label of the subroutine of the array named `arrayName` (key "name(n)"); empty when no DIM declared it.
-std::string ArrayLabel(CompileSession& session, const std::string& arrayName);
+std::string ArrayLabel(CompileSession& session, std::string_view arrayName);
 
 // An element's index that is a variable's name (or empty), not an expression to compute.
-bool IsIndexName(const std::string& index);
+bool IsIndexName(std::string_view index);
 
 // Keys leaving an index expression's value in the display without completing the operations
 // pending before it; nullopt after the translator's error.
-std::optional<std::string> IndexExpressionKeys(CompileSession& session, const std::string& index);
+std::optional<std::string> IndexExpressionKeys(CompileSession& session, std::string_view index);

@@ -11,7 +11,7 @@
 namespace {
 
 struct FunctionRow {
-    const char* name;
+    std::string_view name;
     const char* key;
 };
 
@@ -33,8 +33,11 @@ constexpr std::array<FunctionRow, 14> kFunctionKeys = {{
     {"SQR", "SQR"},
 }};
 
-constexpr std::array<const char*, 17> kCallHeads = {"CHR", "ASC", "EXP", "LOG", "ATN", "SIN", "COS", "TAN", "SQR",
-                                                    "INT", "ABS", "SGN", "RND", "FRC", "FRAC", "DATE", "TIME"};
+using namespace std::string_view_literals;
+
+constexpr std::array<std::string_view, 17> kCallHeads = {"CHR"sv, "ASC"sv, "EXP"sv, "LOG"sv,  "ATN"sv, "SIN"sv,
+                                                         "COS"sv, "TAN"sv, "SQR"sv, "INT"sv,  "ABS"sv, "SGN"sv,
+                                                         "RND"sv, "FRC"sv, "FRAC"sv, "DATE"sv, "TIME"sv};
 
 struct LayoutRow {
     const char* formats[3];
@@ -68,7 +71,7 @@ constexpr LayoutRow kTimeRows[] = {
 constexpr const char* kDefaultTime = " 2 5 NOW";
 
 template <std::size_t N>
-std::string LookUpLayout(const LayoutRow (&rows)[N], const std::string& format, const char* fallback) {
+std::string LookUpLayout(const LayoutRow (&rows)[N], std::string_view format, const char* fallback) {
     for (const LayoutRow& row : rows)
         for (const char* candidate : row.formats)
             if (candidate && format == candidate) return row.code;
@@ -78,22 +81,27 @@ std::string LookUpLayout(const LayoutRow (&rows)[N], const std::string& format, 
     return compact.empty() ? fallback : "ERRDATETIME";
 }
 
-bool IsDateOrTime(const std::string& name) {
+bool IsDateOrTime(std::string_view name) {
     return name == "DATE" || name == "DATE$" || name == "TIME" || name == "TIME$";
 }
 
 // The keys of a function's argument. An argument with an operator ends in "=", which would also
 // complete the operations pending before the call («B+INT(A/2)» computing INT(B+A/2)); after other
 // keys it is grouped in parentheses instead.
-std::string ArgumentKeys(CompileSession& session, const std::string& argument, bool afterOtherKeys) {
+std::string ArgumentKeys(CompileSession& session, std::string_view argument, bool afterOtherKeys) {
     std::string keys = TranslateExpression(session, argument);
-    if (afterOtherKeys && EndsWith(keys, " =")) return "( " + Trim(keys.substr(0, keys.size() - 2)) + " )";
+    if (afterOtherKeys && EndsWith(keys, " =")) {
+        std::string grouped = "( ";
+        grouped += Trimmed(std::string_view(keys).substr(0, keys.size() - 2));
+        grouped += " )";
+        return grouped;
+    }
     return keys;
 }
 
-std::string RandomKeys(CompileSession& session, const std::string& argument, bool afterOtherKeys) {
+std::string RandomKeys(CompileSession& session, std::string_view argument, bool afterOtherKeys) {
     std::string key = FunctionKey("RND");
-    if (Trim(argument).empty()) return " ( LIB 01 PGM 15 SBR DMS )";
+    if (Trimmed(argument).empty()) return " ( LIB 01 PGM 15 SBR DMS )";
     std::size_t comma = argument.find(',');
     if (comma != std::string::npos) {
         // One statement each, so that the lower bound is translated (and gets its register) first.
@@ -104,21 +112,24 @@ std::string RandomKeys(CompileSession& session, const std::string& argument, boo
     return " 0 X/T " + ArgumentKeys(session, argument, afterOtherKeys) + " " + key;
 }
 
-std::string KeyedFunction(CompileSession& session, const std::string& name, const std::string& argument,
+std::string KeyedFunction(CompileSession& session, std::string_view name, std::string_view argument,
                           bool afterOtherKeys) {
     std::string key = FunctionKey(name);
-    std::string keys;
-    if (Trim(argument).empty()) {
-        keys = " " + key;
+    std::string keys = " ";
+    if (Trimmed(argument).empty()) {
+        keys += key;
     } else if (IsNumeric(argument)) {
         // Keyed as any number is, so that «SIN(1E5)» gets "EE" and «SIN(+5)» no addition key.
-        keys = " " + NumberKeys(argument) + " " + key;
+        AppendNumberKeys(keys, argument);
+        keys += ' ';
+        keys += key;
     } else {
         std::string translated = ArgumentKeys(session, argument, afterOtherKeys);
-        keys = " " + translated;
+        keys += translated;
         if (!translated.empty()) {
             bool openGroup = StartsWith(translated, "(") && !EndsWith(translated, ")");
-            keys += (openGroup ? " ) " : " ") + key;
+            keys += openGroup ? " ) " : " ";
+            keys += key;
         }
     }
     session.LastOperandKind = 4;
@@ -127,49 +138,49 @@ std::string KeyedFunction(CompileSession& session, const std::string& name, cons
 
 }  // namespace
 
-std::string FunctionKey(const std::string& name) {
+std::string FunctionKey(std::string_view name) {
     if (name == "RND") return "RND";
     for (const FunctionRow& row : kFunctionKeys)
-        if (name == row.name) return row.key;
-    return name;
+        if (!name.empty() && name[0] == row.name[0] && name == row.name) return row.key;
+    return std::string(name);
 }
 
-bool IsFunctionName(const std::string& head) {
-    for (const char* name : kCallHeads)
-        if (head == name) return true;
+bool IsFunctionName(std::string_view head) {
+    for (std::string_view name : kCallHeads)
+        if (!head.empty() && head[0] == name[0] && head == name) return true;
     return false;
 }
 
-std::string DateTimeCode(const std::string& name, const std::string& rawFormat) {
-    std::string format = rawFormat;
-    if (StartsWith(format, "\"") || StartsWith(format, "'")) format.erase(0, 1);
-    if (EndsWith(format, "\"") || EndsWith(format, "'")) format.pop_back();
+std::string DateTimeCode(std::string_view name, std::string_view rawFormat) {
+    std::string_view quoted = rawFormat;
+    if (StartsWith(quoted, "\"") || StartsWith(quoted, "'")) quoted.remove_prefix(1);
+    if (EndsWith(quoted, "\"") || EndsWith(quoted, "'")) quoted.remove_suffix(1);
     std::string upperName = Upper(name);
-    format = Lower(format);
+    std::string format = Lower(quoted);
     if (upperName == "DATE" || upperName == "DATE$") return LookUpLayout(kDateRows, format, kDefaultDate);
     if (upperName == "TIME" || upperName == "TIME$") return LookUpLayout(kTimeRows, format, kDefaultTime);
     return {};
 }
 
-std::optional<std::string> TranslateFunctionCall(CompileSession& session, const std::string& token,
+std::optional<std::string> TranslateFunctionCall(CompileSession& session, std::string_view token,
                                                  bool afterOtherKeys) {
     std::size_t open = token.find('(');
-    std::string name = token.substr(0, open);
-    std::string argument;
+    std::string_view name = token.substr(0, open);
+    std::string_view argument;
     if (open != std::string::npos && token.size() >= open + 2) argument = token.substr(open + 1, token.size() - open - 2);
     if (IsDateOrTime(name)) {
         std::string code = DateTimeCode(name, argument);
         if (code == "ERRDATETIME") {
-            session.ReportError(9, kPhraseSyntax, " " + argument);
+            session.ReportError(9, kPhraseSyntax, " " + std::string(argument));
             return std::nullopt;
         }
         return code;
     }
     if (name == "ASC" || name == "CHR") {
-        std::string trimmed = Trim(argument);
+        std::string_view trimmed = Trimmed(argument);
         if (StartsWith(trimmed, "\"")) {
-            trimmed.erase(0, 1);
-            if (EndsWith(trimmed, "\"")) trimmed.pop_back();
+            trimmed.remove_prefix(1);
+            if (EndsWith(trimmed, "\"")) trimmed.remove_suffix(1);
             return " " + EncodeText(trimmed);
         }
         return " " + ArgumentKeys(session, argument, afterOtherKeys);

@@ -27,10 +27,15 @@ std::string LetTarget::Stored(const std::string& value) const {
         std::size_t reads = Occurrences(keys, "RC* 00");
         if (reads > Occurrences(keys, Trim(setup) + " RC* 00")) return value + " X/T" + setup + "X/T" + store;
     }
-    return setup + value + store;
+    std::string keys;
+    keys.reserve(setup.size() + value.size() + store.size());
+    keys += setup;
+    keys += value;
+    keys += store;
+    return keys;
 }
 
-bool LetTarget::HoldsText() const { return Contains(name, "$"); }
+bool LetTarget::HoldsText() const { return name.find('$') != std::string::npos; }
 
 int LetTarget::RegisterCount(const CompileSession& session) const {
     return reg < 0 ? 1 : NamedRegisters(session, name, reg);
@@ -54,26 +59,29 @@ std::string RegisterDigits(long reg) {
 }
 
 std::optional<LetTarget> SettleTarget(CompileSession& session, const std::string& name) {
-    if (name.empty() || Contains(name, ",")) return std::nullopt;
-    LetTarget target;
+    if (name.empty() || name.find(',') != std::string::npos) return std::nullopt;
+    std::optional<LetTarget> settled(std::in_place);
+    LetTarget& target = *settled;
     target.name = name;
     std::size_t open = name.find('(');
     if (open == std::string::npos) {
         target.reg = session.Regs.FindOrAppend(name);
-        target.store = " STO " + TwoDigitNumber(target.reg);
-        return target;
+        target.store = " STO ";
+        AppendRegisterNumber(target.store, target.reg);
+        return settled;
     }
     std::size_t close = name.rfind(')');
     if (close < open) close = std::string::npos;
-    std::string index = Trim(name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+    std::string_view index = Trimmed(std::string_view(name).substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
     if (index.empty()) return std::nullopt;
     bool appended = false;
     if (IsNumeric(index)) {
         target.kind = LetTarget::Kind::ConstantElement;
         target.reg = session.Regs.FindOrAppend(name, &appended);
         if (appended) session.ReportWarning(9, kPhraseUndeclaredElement, " " + name);
-        target.store = " STO " + TwoDigitNumber(target.reg);
-        return target;
+        target.store = " STO ";
+        AppendRegisterNumber(target.store, target.reg);
+        return settled;
     }
     target.kind = LetTarget::Kind::VariableElement;
     if (!IsIndexName(index)) {
@@ -81,11 +89,11 @@ std::optional<LetTarget> SettleTarget(CompileSession& session, const std::string
         if (!indexKeys) return std::nullopt;
         target.setup = " " + *indexKeys + " SBR " + ArrayLabel(session, name.substr(0, open)) + " ";
         target.store = " ST* 00";
-        return target;
+        return settled;
     }
-    long indexRegister = session.Regs.FindOrAppend(index, &appended);
+    long indexRegister = session.Regs.FindOrAppend(std::string(index), &appended);
     if (appended && Contains(index, "(")) session.ReportWarning(9, kPhraseNestedIndex);
     target.setup = " RCL " + TwoDigitNumber(indexRegister) + " SBR " + ArrayLabel(session, name.substr(0, open)) + " ";
     target.store = " ST* 00";
-    return target;
+    return settled;
 }

@@ -13,8 +13,11 @@
 namespace {
 
 // Functions whose key waits for the end of their argument; FRC and CHR$ are not read here.
-constexpr std::array<const char*, 13> kPendingFunctionNames = {"ABS", "ASC", "ATN", "CHR", "COS", "EXP", "INT",
-                                                              "LOG", "SIN", "SGN", "SQR", "TAN", "FRAC"};
+using namespace std::string_view_literals;
+
+constexpr std::array<std::string_view, 13> kPendingFunctionNames = {"ABS"sv, "ASC"sv, "ATN"sv, "CHR"sv, "COS"sv,
+                                                                   "EXP"sv, "INT"sv, "LOG"sv, "SIN"sv, "SGN"sv,
+                                                                   "SQR"sv, "TAN"sv, "FRAC"sv};
 constexpr std::size_t kPendingLimit = 20;
 constexpr const char* kLibraryRandom = "( LIB 01 PGM 15 SBR DMS )";
 
@@ -22,7 +25,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 struct PendingFunction {
-    std::string name;
+    std::string_view name;
     std::size_t end;  // position just after the ")" that closes the argument
 };
 
@@ -49,7 +52,7 @@ private:
         return std::nullopt;
     }
 
-    bool StartsAt(std::size_t at, const char* word) const { return text_.compare(at, std::char_traits<char>::length(word), word) == 0; }
+    bool StartsAt(std::size_t at, std::string_view word) const { return text_.compare(at, word.size(), word) == 0; }
 
     void AppendDueFunctionKey(std::size_t at) {
         for (const PendingFunction& pending : pending_) {
@@ -71,18 +74,18 @@ private:
         if (c == '"') return StringLiteral(at);
         // A leading decimal point belongs to the number: ".5" is a half, not five.
         if (IsDigit(c) || (c == '.' && at + 1 < length && IsDigit(text_[at + 1]))) return Number(at);
-        if (at + 5 < length) {
-            for (const char* name : kPendingFunctionNames) {
-                if (!StartsAt(at, name)) continue;
-                std::size_t nameLength = std::char_traits<char>::length(name);
-                if (at + nameLength + 2 < length) return Function(at, name, nameLength);
+        // Every function name is in capitals.
+        if (at + 5 < length && c >= 'A' && c <= 'Z') {
+            for (std::string_view name : kPendingFunctionNames) {
+                if (name[0] != c || !StartsAt(at, name)) continue;
+                if (at + name.size() + 2 < length) return Function(at, name);
                 break;
             }
         }
         if (std::optional<std::size_t> next = Pi(at)) return next;
-        if (at + 5 < length && StartsAt(at, "RND"))
+        if (c == 'R' && at + 5 < length && StartsAt(at, "RND"))
             if (std::optional<std::size_t> next = Random(at)) return next;
-        if (at + 6 < length && (StartsAt(at, "DATE") || StartsAt(at, "TIME"))) return DateOrTime(at);
+        if ((c == 'D' || c == 'T') && at + 6 < length && (StartsAt(at, "DATE") || StartsAt(at, "TIME"))) return DateOrTime(at);
         if (IsLetter(c)) return Name(at);
         return at + 1;
     }
@@ -116,7 +119,8 @@ private:
     }
 
     // The key is written when the scan passes the argument's ")"; the "(" is read as a parenthesis.
-    std::optional<std::size_t> Function(std::size_t at, const char* name, std::size_t nameLength) {
+    std::optional<std::size_t> Function(std::size_t at, std::string_view name) {
+        std::size_t nameLength = name.size();
         std::size_t open = at + nameLength;
         if (text_[open] == ' ') ++open;
         if (text_[open] != '(') return Fail(16, kPhraseStatementSyntax);
@@ -149,7 +153,8 @@ private:
 
     // PI as a word of its own, in either case as in flat expressions, also as the last word.
     std::optional<std::size_t> Pi(std::size_t at) {
-        if (Upper(text_.substr(at, 2)) != "PI") return std::nullopt;
+        if (at + 2 > text_.size() || (text_[at] != 'P' && text_[at] != 'p') || (text_[at + 1] != 'I' && text_[at + 1] != 'i'))
+            return std::nullopt;
         std::size_t end = text_.find(' ', at);
         if (end == std::string::npos) end = text_.find(')', at);
         if (end != at + 2) return std::nullopt;

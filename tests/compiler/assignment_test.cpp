@@ -332,9 +332,15 @@ TEST(CompactFunctionCalls, RemovesBlanksInsideCalls) {
                            Row{"\"A   B\"  &  SIN( X )", "\"A   B\" & SIN(X) "}, Row{"\"COS (X)\"", "\"COS (X)\" "}}) {
         EXPECT_EQ(CompactFunctionCalls(row.text), row.compacted) << row.text;
     }
-    // Runs of blanks are reduced within the first 100 characters only.
+    // Runs of blanks are reduced within the first 100 characters only, counted with the
+    // value's own leading blanks and two more.
     std::string longText = std::string(120, 'A') + "   B";
     EXPECT_EQ(CompactFunctionCalls(longText), longText + " ");
+    std::string letters(93, 'A');
+    EXPECT_EQ(CompactFunctionCalls("   " + letters + "  B  C"), letters + " B  C ");
+    // A value without a ")" is not compacted; one call of many names in a row is.
+    EXPECT_EQ(CompactFunctionCalls("SIN( SIN( SIN( X"), "SIN( SIN( SIN( X ");
+    EXPECT_EQ(CompactFunctionCalls("SIN( SIN( SIN( X ) ) )"), "SIN(SIN(SIN(X) ) ) ");
 }
 
 }  // namespace
