@@ -156,7 +156,9 @@ TEST_F(SharedFolder, HandOffFilesAreReadOnlyWhenTheyAreSmallRegularFilesOfOurs) 
         c.make(name);
         std::optional<std::string> text = ReadHandOffFile(name.string());
         EXPECT_EQ(text.has_value(), c.accepted);
-        if (c.accepted) EXPECT_EQ(*text, ReadFileText(name.string()));
+        if (c.accepted) {
+            EXPECT_EQ(*text, ReadFileText(name.string()));
+        }
     }
 }
 

@@ -100,8 +100,12 @@ TEST_F(Document, TheSaveQuestionBeforeNewOpenAndTheFileList) {
         EXPECT_EQ(boxes.shown[0].text,
                   QString::fromUtf8("Le programme a \u00e9t\u00e9 modifi\u00e9. Voulez-vous enregistrer les modifications ?"));
         EXPECT_EQ(Text() == before, c.textKept) << c.command << " " << static_cast<int>(c.answer);
-        if (c.textKept) EXPECT_TRUE(window->document().modified);
-        if (c.answer == MessageAnswer::Yes && !c.saveDialogCancelled) EXPECT_EQ(ReadBytes(path), "10 A = 1\r\n20 GOTO 100");
+        if (c.textKept) {
+            EXPECT_TRUE(window->document().modified);
+        }
+        if (c.answer == MessageAnswer::Yes && !c.saveDialogCancelled) {
+            EXPECT_EQ(ReadBytes(path), "10 A = 1\r\n20 GOTO 100");
+        }
     }
 }
 
