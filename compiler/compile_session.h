@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,9 +34,18 @@ private:
     // Names are looked up as they stand in the statement text, without a copy of their own. The
     // hash is not declared noexcept, so that the table keeps each entry's hash beside it, as it
     // does for std::hash of strings, instead of working it out again for each entry it passes.
+    // Names are a few characters long: FNV-1a, worked out inline, costs less on them than the
+    // library's hash of a string.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+        std::size_t operator()(std::string_view name) const {
+            std::uint64_t hash = 14695981039346656037ull;
+            for (char c : name) {
+                hash ^= static_cast<unsigned char>(c);
+                hash *= 1099511628211ull;
+            }
+            return static_cast<std::size_t>(hash);
+        }
     };
     std::vector<std::string> entries_;
     std::unordered_map<std::string, long, NameHash, std::equal_to<>> first_;

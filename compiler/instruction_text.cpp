@@ -14,17 +14,19 @@ std::string CollapseBlanks(std::string_view text) {
 
 int CountSteps(std::string_view text) {
     int steps = 0;
-    std::size_t at = 0;
-    const std::size_t size = text.size();
+    // Walked with a pointer rather than an index: the loop below runs for every byte of the
+    // generated code, and the pointer saves it an instruction a byte.
+    const char* at = text.data();
+    const char* const end = at + text.size();
     // Each pass of the loop reads one line, which ends at CR or LF.
-    while (at < size) {
-        if (size - at >= 2 && text[at] == '/' && text[at + 1] == '/') {
+    while (at < end) {
+        if (end - at >= 2 && at[0] == '/' && at[1] == '/') {
             // A remark line has no steps.
-            while (at < size && text[at] != '\r' && text[at] != '\n') ++at;
+            while (at < end && *at != '\r' && *at != '\n') ++at;
         } else {
             bool blankBefore = true;
-            for (; at < size; ++at) {
-                unsigned char c = static_cast<unsigned char>(text[at]);
+            for (; at < end; ++at) {
+                unsigned char c = static_cast<unsigned char>(*at);
                 if (c > ' ') {
                     steps += blankBefore ? 1 : 0;
                     blankBefore = false;
@@ -38,7 +40,7 @@ int CountSteps(std::string_view text) {
                 }
             }
         }
-        ++at;  // past the line end
+        if (at < end) ++at;  // past the line end
     }
     return steps;
 }

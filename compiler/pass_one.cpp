@@ -10,7 +10,9 @@ namespace {
 
 void AddJumpTarget(CompileSession& session, std::string_view target) {
     std::string_view trimmed = Trimmed(target);
-    if (IsNumeric(trimmed)) session.AdrsNum.emplace(trimmed);
+    // Inserted as a key made first: a target named before is then found without a new entry
+    // being built and thrown away, as emplace would.
+    if (IsNumeric(trimmed)) session.AdrsNum.insert(std::string(trimmed));
 }
 
 // "10 : USING "##.##"": a format PRINT may refer to by its line number.
