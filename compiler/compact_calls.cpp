@@ -120,9 +120,10 @@ std::string CompactFunctionCalls(std::string_view text) {
             ++position;
         }
     }
-    // A call is compacted up to a ")": without one there is nothing to do. Blanks removed from
-    // a call can join letters into a name further on, so the names are looked for again then.
-    if (out.find(')') != std::string::npos) {
+    // A call is compacted up to a ")", and only blanks are taken out: without a ")" or without
+    // a blank there is nothing to do. Blanks removed from a call can join letters into a name
+    // further on, so the names are looked for again then.
+    if (out.find(')') != std::string::npos && out.find(' ') != std::string::npos) {
         unsigned present = NamesPresent(out);
         for (std::size_t k = 0; k < kCompactedNames.size() && present != 0; ++k)
             if ((present & (1u << k)) != 0 && CompactCallsOf(out, kCompactedNames[k])) present = NamesPresent(out);
