@@ -31,6 +31,12 @@ bool MayBeNumber(std::string_view token) {
     return !token.empty() && (IsDigit(token[0]) || token[0] == '.' || token[0] == '+' || token[0] == '-');
 }
 
+// A token that is a number; of one character, only a digit is ("+" and "-" are operators).
+bool IsNumberToken(std::string_view token) {
+    if (token.size() == 1) return IsDigit(token[0]);
+    return MayBeNumber(token) && IsNumeric(token);
+}
+
 // The text the translator reads: blanks put around the operators outside quoted text ("(" only
 // gets a blank after it), runs of blanks made one, no blank in front and one at the end. The sign
 // of an exponent ("1.5E-3") is left alone; a number loses its blanks ("- 5" is "-5").
@@ -234,7 +240,7 @@ bool IsPi(std::string_view token) {
 }
 
 void AppendRegister(std::string& out, CompileSession& session, std::string_view name, bool* appended = nullptr) {
-    AppendRegisterNumber(out, session.Regs.FindOrAppend(std::string(name), appended));
+    AppendRegisterNumber(out, session.Regs.FindOrAppend(name, appended));
 }
 
 class ExpressionTranslator {
@@ -299,7 +305,7 @@ private:
     }
 
     bool Translate(std::string_view token, bool expectOperand) {
-        if (MayBeNumber(token) && IsNumeric(token)) {
+        if (IsNumberToken(token)) {
             if (!expectOperand) return Unexpected(token);
             output_ += ' ';
             AppendNumberKeys(output_, token);

@@ -76,14 +76,21 @@ private:
     // Writes one item of the keys and the blank after it. An item "(" directly followed by an
     // item ")" is a function called without an argument: the pair is dropped.
     void Push(std::string_view item) {
-        if (item == ")" && lastOpen_ != std::string::npos) {
+        if (item.size() == 1) return PushChar(item[0]);
+        lastOpen_ = std::string::npos;
+        if (item.empty()) return;
+        out_ += item;
+        out_ += ' ';
+    }
+
+    void PushChar(char c) {
+        if (c == ')' && lastOpen_ != std::string::npos) {
             out_.resize(lastOpen_);
             lastOpen_ = std::string::npos;
             return;
         }
-        lastOpen_ = item == "(" ? out_.size() : std::string::npos;
-        if (item.empty()) return;
-        out_ += item;
+        lastOpen_ = c == '(' ? out_.size() : std::string::npos;
+        out_ += c;
         out_ += ' ';
     }
 
@@ -93,7 +100,7 @@ private:
         const std::size_t length = text_.size();
         if (c == ' ') return at + 1;
         if (c == '(' || c == ')' || c == '+' || c == '-' || c == '/' || c == '*') {
-            Push(std::string_view(&text_[at], 1));
+            PushChar(c);
             return at + 1;
         }
         if (c == '^') return Power(at);
