@@ -57,7 +57,13 @@ private:
         return std::nullopt;
     }
 
-    bool StartsAt(std::size_t at, std::string_view word) const { return text_.compare(at, word.size(), word) == 0; }
+    // The words are three or four letters: compared in place, letter by letter.
+    bool StartsAt(std::size_t at, std::string_view word) const {
+        if (text_.size() - at < word.size()) return false;
+        for (std::size_t k = 0; k < word.size(); ++k)
+            if (text_[at + k] != word[k]) return false;
+        return true;
+    }
 
     // Each function's argument ends at a ")" of its own, so at most one key is due at a
     // position. `nextDue_` is the nearest end not passed yet: only there the list is read.
