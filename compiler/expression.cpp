@@ -270,7 +270,8 @@ public:
     }
 
     // The keys without blanks at their ends, " keys =" after an operator, runs of blanks made
-    // one: made in the output's own buffer.
+    // one: made in the output's own buffer. Each key the translator writes itself is a blank
+    // and a word: only keys taken from elsewhere can bring runs of blanks.
     std::string Result() {
         std::string result = std::move(output_);
         std::size_t end = result.find_last_not_of(' ');
@@ -286,6 +287,7 @@ public:
         } else {
             result.erase(0, start);
         }
+        if (!outsideKeys_) return result;
         bool blankRuns = false;
         for (std::size_t i = 0; i + 1 < result.size() && !blankRuns; ++i) blankRuns = result[i] == ' ' && result[i + 1] == ' ';
         if (!blankRuns) return result;
@@ -378,6 +380,7 @@ private:
             }
         } else {
             std::string keys = TranslateExpression(session_, exponent);
+            outsideKeys_ = true;
             output_ += " YX ";
             output_ += keys;
             closeWithEquals_ = true;
@@ -386,6 +389,7 @@ private:
     }
 
     bool NameWithParenthesis(std::string_view token) {
+        outsideKeys_ = true;  // a function's, an index's or a label's keys
         std::size_t open = token.find('(');
         std::string_view head = token.substr(0, open);
         if (IsFunctionName(head)) {
@@ -434,6 +438,7 @@ private:
     Remainder remainder_;
     std::string output_;
     bool closeWithEquals_ = false;
+    bool outsideKeys_ = false;  // keys not written by this translator are in the output
 };
 
 }  // namespace
