@@ -2,6 +2,7 @@
 
 #include "compiler/basic_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -107,8 +108,11 @@ std::string CompactFunctionCalls(std::string_view text) {
     std::size_t position = 2 + static_cast<std::size_t>(words.data() - text.data());
     std::string out;
     out.reserve(words.size() + 1);
+    // A blank is dropped only after a blank and within the first characters: a run further on
+    // changes nothing, so only the first characters are searched.
+    std::size_t searched = std::min(words.size(), kCollapsedLength > position ? kCollapsedLength - position : 0);
     bool blankRuns = false;
-    for (std::size_t i = 0; i + 1 < words.size() && !blankRuns; ++i) blankRuns = words[i] == ' ' && words[i + 1] == ' ';
+    for (std::size_t i = 0; i + 1 < searched && !blankRuns; ++i) blankRuns = words[i] == ' ' && words[i + 1] == ' ';
     if (!blankRuns) {
         out = words;
     } else {
