@@ -96,8 +96,8 @@ private:
             return;
         }
         lastOpen_ = c == '(' ? out_.size() : std::string::npos;
-        out_ += c;
-        out_ += ' ';
+        const char item[] = {c, ' '};
+        out_.append(item, sizeof item);
     }
 
     // Handles the character at `at`; returns where the scan goes on.
