@@ -2,6 +2,7 @@
 
 #include "compiler/basic_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -107,8 +108,11 @@ std::string CompactFunctionCalls(std::string_view text) {
     std::size_t position = 2 + static_cast<std::size_t>(words.data() - text.data());
     std::string out;
     out.reserve(words.size() + 1);
+    // A blank is dropped only after a blank and within the first characters: a run further on
+    // changes nothing, so only the first characters are searched.
+    std::size_t searched = std::min(words.size(), kCollapsedLength > position ? kCollapsedLength - position : 0);
     bool blankRuns = false;
-    for (std::size_t i = 0; i + 1 < words.size() && !blankRuns; ++i) blankRuns = words[i] == ' ' && words[i + 1] == ' ';
+    for (std::size_t i = 0; i + 1 < searched && !blankRuns; ++i) blankRuns = words[i] == ' ' && words[i + 1] == ' ';
     if (!blankRuns) {
         out = words;
     } else {
@@ -120,9 +124,10 @@ std::string CompactFunctionCalls(std::string_view text) {
             ++position;
         }
     }
-    // A call is compacted up to a ")": without one there is nothing to do. Blanks removed from
-    // a call can join letters into a name further on, so the names are looked for again then.
-    if (out.find(')') != std::string::npos) {
+    // A call is compacted up to a ")", and only blanks are taken out: without a ")" or without
+    // a blank there is nothing to do. Blanks removed from a call can join letters into a name
+    // further on, so the names are looked for again then.
+    if (out.find(')') != std::string::npos && out.find(' ') != std::string::npos) {
         unsigned present = NamesPresent(out);
         for (std::size_t k = 0; k < kCompactedNames.size() && present != 0; ++k)
             if ((present & (1u << k)) != 0 && CompactCallsOf(out, kCompactedNames[k])) present = NamesPresent(out);

@@ -31,6 +31,12 @@ bool MayBeNumber(std::string_view token) {
     return !token.empty() && (IsDigit(token[0]) || token[0] == '.' || token[0] == '+' || token[0] == '-');
 }
 
+// A token that is a number; of one character, only a digit is ("+" and "-" are operators).
+bool IsNumberToken(std::string_view token) {
+    if (token.size() == 1) return IsDigit(token[0]);
+    return MayBeNumber(token) && IsNumeric(token);
+}
+
 // The text the translator reads: blanks put around the operators outside quoted text ("(" only
 // gets a blank after it), runs of blanks made one, no blank in front and one at the end. The sign
 // of an exponent ("1.5E-3") is left alone; a number loses its blanks ("- 5" is "-5").
@@ -234,7 +240,7 @@ bool IsPi(std::string_view token) {
 }
 
 void AppendRegister(std::string& out, CompileSession& session, std::string_view name, bool* appended = nullptr) {
-    AppendRegisterNumber(out, session.Regs.FindOrAppend(std::string(name), appended));
+    AppendRegisterNumber(out, session.Regs.FindOrAppend(name, appended));
 }
 
 class ExpressionTranslator {
@@ -264,7 +270,8 @@ public:
     }
 
     // The keys without blanks at their ends, " keys =" after an operator, runs of blanks made
-    // one: made in the output's own buffer.
+    // one: made in the output's own buffer. Each key the translator writes itself is a blank
+    // and a word: only keys taken from elsewhere can bring runs of blanks.
     std::string Result() {
         std::string result = std::move(output_);
         std::size_t end = result.find_last_not_of(' ');
@@ -280,6 +287,7 @@ public:
         } else {
             result.erase(0, start);
         }
+        if (!outsideKeys_) return result;
         bool blankRuns = false;
         for (std::size_t i = 0; i + 1 < result.size() && !blankRuns; ++i) blankRuns = result[i] == ' ' && result[i + 1] == ' ';
         if (!blankRuns) return result;
@@ -299,7 +307,7 @@ private:
     }
 
     bool Translate(std::string_view token, bool expectOperand) {
-        if (MayBeNumber(token) && IsNumeric(token)) {
+        if (IsNumberToken(token)) {
             if (!expectOperand) return Unexpected(token);
             output_ += ' ';
             AppendNumberKeys(output_, token);
@@ -372,6 +380,7 @@ private:
             }
         } else {
             std::string keys = TranslateExpression(session_, exponent);
+            outsideKeys_ = true;
             output_ += " YX ";
             output_ += keys;
             closeWithEquals_ = true;
@@ -380,6 +389,7 @@ private:
     }
 
     bool NameWithParenthesis(std::string_view token) {
+        outsideKeys_ = true;  // a function's, an index's or a label's keys
         std::size_t open = token.find('(');
         std::string_view head = token.substr(0, open);
         if (IsFunctionName(head)) {
@@ -428,6 +438,7 @@ private:
     Remainder remainder_;
     std::string output_;
     bool closeWithEquals_ = false;
+    bool outsideKeys_ = false;  // keys not written by this translator are in the output
 };
 
 }  // namespace

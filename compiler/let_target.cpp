@@ -19,13 +19,18 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 
 }  // namespace
 
-std::string LetTarget::Stored(const std::string& value) const {
+std::string LetTarget::Stored(std::string value) const {
     // A value that reads another element through register 00 leaves 00 pointing at that one: the
     // value is worked out first and waits in t while the target's own address is set up.
     if (kind == Kind::VariableElement) {
         std::string keys = CollapseBlanks(value);
         std::size_t reads = Occurrences(keys, "RC* 00");
         if (reads > Occurrences(keys, Trim(setup) + " RC* 00")) return value + " X/T" + setup + "X/T" + store;
+    }
+    // Mostly there is nothing to set up: the value's own text takes the store.
+    if (setup.empty()) {
+        value += store;
+        return value;
     }
     std::string keys;
     keys.reserve(setup.size() + value.size() + store.size());

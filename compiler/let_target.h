@@ -20,7 +20,7 @@ struct LetTarget {
 
     bool IsPlain() const { return kind == Kind::Variable; }
     // Keys that compute a value (its keys given) and store it in the target.
-    std::string Stored(const std::string& value) const;
+    std::string Stored(std::string value) const;
     // The name of a string: its value is printer codes, five to a register.
     bool HoldsText() const;
     // Registers in a row that bear the name, from its own: 4 for a string declared by DIM, else 1.

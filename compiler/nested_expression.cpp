@@ -6,6 +6,7 @@
 #include "compiler/functions.h"
 #include "compiler/messages.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -33,17 +34,21 @@ struct PendingFunction {
 // 1-based "p + k < length" tests of the dialect written as "at + k + 1 < length".
 class NestedScan {
 public:
-    NestedScan(CompileSession& session, const std::string& text) : session_(session), text_(text) {}
+    NestedScan(CompileSession& session, std::string_view text) : session_(session), text_(text) {
+        // The keys are about as long as the text: a parenthesis and its blank give two places.
+        out_.reserve(text_.size() + 3);
+    }
 
     std::string Run() {
         std::size_t at = 0;
         while (at < text_.size()) {
-            AppendDueFunctionKey(at);
+            if (at >= nextDue_) AppendDueFunctionKey(at);
             std::optional<std::size_t> next = Step(at);
             if (!next) return {};
             at = *next;
         }
-        return Result();
+        out_ += "= ";
+        return std::move(out_);
     }
 
 private:
@@ -52,22 +57,56 @@ private:
         return std::nullopt;
     }
 
-    bool StartsAt(std::size_t at, std::string_view word) const { return text_.compare(at, word.size(), word) == 0; }
+    // The words are three or four letters: compared in place, letter by letter.
+    bool StartsAt(std::size_t at, std::string_view word) const {
+        if (text_.size() - at < word.size()) return false;
+        for (std::size_t k = 0; k < word.size(); ++k)
+            if (text_[at + k] != word[k]) return false;
+        return true;
+    }
 
+    // Each function's argument ends at a ")" of its own, so at most one key is due at a
+    // position. `nextDue_` is the nearest end not passed yet: only there the list is read.
     void AppendDueFunctionKey(std::size_t at) {
         for (const PendingFunction& pending : pending_) {
             if (pending.end != at) continue;
-            items_.push_back(FunctionKey(pending.name));
+            Push(FunctionKey(pending.name));
+            break;
+        }
+        // An end the scan stepped over is passed too: its key is never written.
+        nextDue_ = std::string::npos;
+        for (const PendingFunction& pending : pending_)
+            if (pending.end > at) nextDue_ = std::min(nextDue_, pending.end);
+    }
+
+    // Writes one item of the keys and the blank after it. An item "(" directly followed by an
+    // item ")" is a function called without an argument: the pair is dropped.
+    void Push(std::string_view item) {
+        if (item.size() == 1) return PushChar(item[0]);
+        lastOpen_ = std::string::npos;
+        if (item.empty()) return;
+        out_ += item;
+        out_ += ' ';
+    }
+
+    void PushChar(char c) {
+        if (c == ')' && lastOpen_ != std::string::npos) {
+            out_.resize(lastOpen_);
+            lastOpen_ = std::string::npos;
             return;
         }
+        lastOpen_ = c == '(' ? out_.size() : std::string::npos;
+        const char item[] = {c, ' '};
+        out_.append(item, sizeof item);
     }
 
     // Handles the character at `at`; returns where the scan goes on.
     std::optional<std::size_t> Step(std::size_t at) {
         char c = text_[at];
         const std::size_t length = text_.size();
+        if (c == ' ') return at + 1;
         if (c == '(' || c == ')' || c == '+' || c == '-' || c == '/' || c == '*') {
-            items_.emplace_back(1, c);
+            PushChar(c);
             return at + 1;
         }
         if (c == '^') return Power(at);
@@ -95,16 +134,16 @@ private:
         if (blank == std::string::npos) return Fail(9, kPhraseInvalidOperand, " ");
         std::string exponent = Trim(text_.substr(at + 1, blank - at - 1));
         if (IsNumeric(exponent) && exponent == "2")
-            items_.push_back("X2");
+            Push("X2");
         else
-            items_.push_back("YX " + TranslateExpression(session_, exponent));
+            Push("YX " + TranslateExpression(session_, exponent));
         return blank + 1;
     }
 
     std::optional<std::size_t> StringLiteral(std::size_t at) {
         std::size_t close = text_.find('"', at + 1);
         if (close == std::string::npos) return Fail(16, kPhraseStatementSyntax);
-        items_.push_back(EncodeText(text_.substr(at, close - at + 1)));
+        Push(EncodeText(text_.substr(at, close - at + 1)));
         return close + 2;
     }
 
@@ -112,9 +151,9 @@ private:
         std::size_t end = text_.find(' ', at);
         if (end == std::string::npos) end = text_.find(')', at);
         if (end == std::string::npos) return Fail(16, kPhraseStatementSyntax);
-        std::string number = text_.substr(at, end - at);
+        std::string number(text_.substr(at, end - at));
         if (!IsNumeric(number)) return Fail(16, kPhraseStatementSyntax);
-        items_.push_back(TranslateExpression(session_, number));
+        Push(TranslateExpression(session_, number));
         return end + 1;
     }
 
@@ -127,7 +166,10 @@ private:
         // Matched from just inside the "(", so that "SIN ( A )" closes where "SIN( A )" does.
         std::optional<std::size_t> close = MatchingParenthesis(open + 1);
         if (!close) return Fail(16, kPhraseStatementSyntax);
-        if (pending_.size() < kPendingLimit) pending_.push_back({name, *close + 1});
+        if (pending_.size() < kPendingLimit) {
+            pending_.push_back({name, *close + 1});
+            nextDue_ = std::min(nextDue_, *close + 1);
+        }
         return at + nameLength;
     }
 
@@ -158,7 +200,7 @@ private:
         std::size_t end = text_.find(' ', at);
         if (end == std::string::npos) end = text_.find(')', at);
         if (end != at + 2) return std::nullopt;
-        items_.push_back("PI ");
+        Push("PI ");
         return end + 1;
     }
 
@@ -178,14 +220,14 @@ private:
         std::string argument = close > open ? Trim(text_.substr(open + 1, close - open - 1)) : std::string();
         std::size_t comma = argument.find(',');
         if (argument.empty()) {
-            items_.push_back(kLibraryRandom);
+            Push(kLibraryRandom);
         } else if (comma != std::string::npos) {
             // One statement each, so that the lower bound is translated (and gets its register) first.
             std::string lower = TranslateExpression(session_, argument.substr(0, comma));
             std::string upper = TranslateExpression(session_, argument.substr(comma + 1));
-            items_.push_back(lower + " X/T " + upper + " RND");
+            Push(lower + " X/T " + upper + " RND");
         } else {
-            items_.push_back("0 X/T " + TranslateExpression(session_, argument) + " RND");
+            Push("0 X/T " + TranslateExpression(session_, argument) + " RND");
         }
         return close + 1;
     }
@@ -199,17 +241,17 @@ private:
         if (close >= open + 5) format = text_.substr(open + 2, close - open - 4);
         std::string code = DateTimeCode(text_.substr(at, 4), format);
         if (code == "ERRDATETIME") return Fail(9, kPhraseSyntax, " " + format);
-        items_.push_back(Trim(code) + " ");
+        Push(Trim(code) + " ");
         return close + 1;
     }
 
     std::optional<std::size_t> Name(std::size_t at) {
         std::size_t blank = text_.find(' ', at);
         if (blank == std::string::npos) return Fail(16, kPhraseStatementSyntax);
-        std::string name = text_.substr(at, blank - at);
+        std::string name(text_.substr(at, blank - at));
         session_.LastOperandKind = 3;
         if (!EndsWith(name, "(")) {
-            items_.push_back("RCL " + TwoDigitNumber(session_.Regs.FindOrAppend(name)));
+            Push("RCL " + TwoDigitNumber(session_.Regs.FindOrAppend(name)));
             return blank;
         }
         std::size_t close = text_.find(')', blank + 1);
@@ -220,7 +262,7 @@ private:
             std::string element = name + index + ")";
             long reg = session_.Regs.FindOrAppend(element, &appended);
             if (appended) session_.ReportWarning(9, kPhraseUndeclaredElement, " " + element);
-            items_.push_back("RCL " + TwoDigitNumber(reg));
+            Push("RCL " + TwoDigitNumber(reg));
         } else if (!IsIndexName(index)) {
             // An index expression is computed; one holding parentheses ends at a ")" that is
             // not its own, so it is refused rather than read as a register's name.
@@ -228,40 +270,28 @@ private:
             std::optional<std::string> keys = IndexExpressionKeys(session_, index);
             if (!keys) return std::nullopt;
             std::string label = ArrayLabel(session_, name.substr(0, name.size() - 1));
-            items_.push_back(*keys + " SBR " + label + " RC* 00");
+            Push(*keys + " SBR " + label + " RC* 00");
             session_.LastOperandKind = 3;
         } else {
             long reg = session_.Regs.FindOrAppend(index, &appended);
             if (appended && Contains(index, "(")) session_.ReportWarning(9, kPhraseNestedIndex);
             std::string label = ArrayLabel(session_, name.substr(0, name.size() - 1));
-            items_.push_back("RCL " + TwoDigitNumber(reg) + " SBR " + label + " RC* 00");
+            Push("RCL " + TwoDigitNumber(reg) + " SBR " + label + " RC* 00");
         }
         return close + 1;
     }
 
-    // Empty parenthesis pairs (a function called without an argument) are dropped in one pass.
-    std::string Result() {
-        for (std::size_t i = 0; i + 1 < items_.size(); ++i) {
-            if (items_[i] == "(" && items_[i + 1] == ")") {
-                items_[i].clear();
-                items_[i + 1].clear();
-            }
-        }
-        std::string out;
-        for (const std::string& item : items_)
-            if (!item.empty()) out += item + " ";
-        return out + "= ";
-    }
-
     CompileSession& session_;
-    const std::string text_;
-    std::vector<std::string> items_;
+    std::string_view text_;
+    std::string out_;
+    std::size_t lastOpen_ = std::string::npos;  // where the last item, when it is "(", was written
     std::vector<PendingFunction> pending_;
+    std::size_t nextDue_ = std::string::npos;  // the nearest end of a pending argument
     std::vector<std::size_t> closes_;  // for each "(", the position of its ")"; npos when unclosed
 };
 
 }  // namespace
 
-std::string TranslateNestedExpression(CompileSession& session, const std::string& remainder) {
+std::string TranslateNestedExpression(CompileSession& session, std::string_view remainder) {
     return NestedScan(session, remainder).Run();
 }
