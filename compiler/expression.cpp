@@ -44,9 +44,14 @@ bool IsNumberToken(std::string_view token) {
 // as the flat translator reads it (the text it would give, with these blanks taken out as it is
 // written).
 std::string SpacedRemainder(std::string_view text, bool tighten) {
-    // Written straight into a buffer: each character takes at most three places, and one blank
-    // ends the text.
-    std::string spaced(3 * text.size() + 1, ' ');
+    // Written straight into a buffer as long as the text can become: an operator or ")" takes
+    // three places, "(" two, any other character one, and one blank ends the text.
+    std::size_t room = text.size() + 1;
+    for (char c : text) {
+        if (c == '(') room += 1;
+        if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == ')') room += 2;
+    }
+    std::string spaced(room, ' ');
     std::size_t size = 0;
     char last = ' ';  // the last character of the untightened text; a blank before the first
     auto put = [&](char c) {
