@@ -1,5 +1,5 @@
 #pragma once
-#include "compiler/diagnostic.h"
+#include "compiler/driver/diagnostic.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 #include "compiler/compile_text.h"
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/session_fixture.h"
 
