@@ -1,4 +1,4 @@
-#include "editor/window/toolbar_pictures.h"
+#include "common/gui/toolbar_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -298,5 +298,57 @@ QPixmap HelpPicture(int side) {
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRectF(1.5, 1.5, 21, 21), Qt::AlignCenter, "?");
+    return canvas.Done();
+}
+
+namespace {
+
+// A triangle pointing right (or left) with its tip at `tip` and the given half height.
+void Triangle(QPainter& painter, QPointF tip, double length, double half, QColor colour) {
+    QPainterPath path;
+    path.moveTo(tip);
+    path.lineTo(tip.x() - length, tip.y() - half);
+    path.lineTo(tip.x() - length, tip.y() + half);
+    path.closeSubpath();
+    painter.setPen(Pen(painter, colour.darker(150), 1));
+    painter.setBrush(colour);
+    painter.drawPath(path);
+}
+
+void Bar(QPainter& painter, QRectF box, QColor colour) {
+    painter.setPen(Pen(painter, colour.darker(150), 1));
+    painter.setBrush(colour);
+    painter.drawRect(box);
+}
+
+const QColor kGo(40, 160, 60);
+const QColor kHalt(200, 40, 40);
+const QColor kMove(50, 95, 175);
+
+}  // namespace
+
+QPixmap RunPicture(int side) {
+    Canvas canvas(side);
+    Triangle(canvas.painter, QPointF(20, 12), 14, 8, kGo);
+    return canvas.Done();
+}
+
+QPixmap StopPicture(int side) {
+    Canvas canvas(side);
+    Bar(canvas.painter, QRectF(5, 5, 14, 14), kHalt);
+    return canvas.Done();
+}
+
+QPixmap StepPicture(int side) {
+    Canvas canvas(side);
+    Triangle(canvas.painter, QPointF(16, 12), 11, 7.5, kMove);
+    Bar(canvas.painter, QRectF(17, 4.5, 3, 15), kMove);
+    return canvas.Done();
+}
+
+QPixmap FirstStepPicture(int side) {
+    Canvas canvas(side);
+    Bar(canvas.painter, QRectF(4, 4.5, 3, 15), kMove);
+    Triangle(canvas.painter, QPointF(8, 12), -11, 7.5, kMove);
     return canvas.Done();
 }
