@@ -65,7 +65,7 @@ TEST_F(KorvixSpecDialog, FirstStartPreselectsTheRegistryWithThePhrases) {
     EXPECT_TRUE(page->option(2)->font().bold());
     EXPECT_FALSE(page->option(0)->font().bold());
     EXPECT_EQ(page->option(0)->text(), "INI file [local]");
-    EXPECT_EQ(page->option(2)->text(), "Register");
+    EXPECT_EQ(page->option(2)->text(), "Registry");
     EXPECT_TRUE(Beside(page->viewPicture(), page->option(2)));
     EXPECT_TRUE(page->option(0)->isEnabled());
     EXPECT_TRUE(page->backupPicture()->isEnabled());

@@ -51,6 +51,27 @@ protected:
     fs::path LocalIni() const { return folders.program / "Velmora.ini"; }
 };
 
+// The registry editor's box shows what will run: the folder opener on Velmora's key, whatever key
+// the registry editor last opened; left as it is, it keeps the registry editor it stands for.
+TEST_F(SpecialParameters, TheRegistryEditorShowsTheFolderOpenerOnTheSettingsKey) {
+    Set("Langue", "EN");
+    Open();
+    InstallSpecialParameters(*window);
+    InDialog([&](EdSpecini& d) {
+        EXPECT_EQ(d.programBox(3)->text(), "xdg-open " + Q(folders.registry / "Software/Orvane/Compilateur/Editeur"));
+        QTest::mouseClick(d.validateButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(store->ReadSetting(kRegistryLocation, "Programmes", "REGEditor"), (folders.windows / "regedit.exe").string());
+    // One stored that names a program shows as it is.
+    Set("REGEditor", "/usr/bin/reg edit", "Programmes");
+    InDialog([&](EdSpecini& d) {
+        EXPECT_EQ(d.programBox(3)->text(), "/usr/bin/reg edit");
+        d.programBox(3)->setText("xdg-open /elsewhere");
+        QTest::mouseClick(d.validateButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(store->ReadSetting(kRegistryLocation, "Programmes", "REGEditor"), "xdg-open /elsewhere");
+}
+
 TEST_F(SpecialParameters, FirstStartShowsTheDefaultProgramsAndPreselectsTheRegistry) {
     Open();
     InstallSpecialParameters(*window);
@@ -59,7 +80,9 @@ TEST_F(SpecialParameters, FirstStartShowsTheDefaultProgramsAndPreselectsTheRegis
         EXPECT_FALSE(d.page(2)->isVisible());
         EXPECT_EQ(d.programBox(1)->text(), Q(folders.program / "korvix"));
         EXPECT_EQ(d.programBox(2)->text(), Q(folders.program / "orvane"));
-        EXPECT_EQ(d.programBox(3)->text(), Q(folders.windows / "regedit.exe"));
+        // No registry editor is a file here: what runs is the folder opener on the registry
+        // stand-in's deepest folder along Velmora's key, the store's own folder while it is empty.
+        EXPECT_EQ(d.programBox(3)->text(), "xdg-open " + Q(folders.registry));
         EXPECT_TRUE(d.locationPage()->option(2)->isChecked());
         EXPECT_TRUE(d.locationPage()->option(2)->font().bold());
         QTest::mouseClick(d.validateButton(), Qt::LeftButton);
