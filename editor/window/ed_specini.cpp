@@ -161,10 +161,13 @@ void EdSpecini::BuildProgramRows(double dpi) {
         grid->setRowMinimumHeight(0, twips(660 - 320));
         QLineEdit* box = new QLineEdit(frame);
         box->setObjectName(QString("Texte(%1)").arg(i + 1));
-        box->setMinimumSize(twips(4900), twips(300));
+        // As wide as the frame lets it be; a command longer than the box shows whole in its tooltip.
+        box->setMinimumSize(twips(2400), twips(300));
+        connect(box, &QLineEdit::textChanged, box, &QLineEdit::setToolTip);
         shown_[static_cast<std::size_t>(i)] = ProgramShown(i, *setup_.store, setup_.programDirectory);
         command_[static_cast<std::size_t>(i)] = ProgramCommand(i, *setup_.store, setup_.programDirectory);
         box->setText(FromPath(shown_[static_cast<std::size_t>(i)]));
+        box->setToolTip(box->text());
         box->setCursorPosition(0);
         grid->addWidget(box, 1, 0);
         texte_[static_cast<std::size_t>(i)] = box;

@@ -3,8 +3,12 @@
 #include "common/gui/settings_location_page.h"
 #include "editor/window/ed_specini.h"
 #include "editor/window/editor_tools.h"
+#include "common/phrase_table.h"
+#include "common/settings_store.h"
 #include "tests/editor/window/editeur_fixture.h"
+#include "tests/gui/text_fit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,6 +223,44 @@ TEST_F(SpecialParameters, FolderPictureChoosesAnExecutableAndACancelKeepsTheBox)
         EXPECT_EQ(dialogs.requests[0].fileName, Q(folders.program / "korvix"));
         EXPECT_TRUE(dialogs.requests[0].fileMustExist);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// Both pages show every text whole in both languages, wherever the settings are at opening,
+// whichever option is chosen, in the desktop's font and in a larger one.
+TEST_F(SpecialParameters, EveryTextFitsInBothLanguages) {
+    Open();
+    QFont desktop = QApplication::font();
+    for (int fontPoints : {0, 13}) {
+        QFont font = desktop;
+        if (fontPoints) font.setPointSize(fontPoints);
+        QApplication::setFont(font);
+        for (const char* code : {"FR", "EN"}) {
+            PhraseTable phrases;
+            ASSERT_TRUE(phrases.LoadFile((folders.program / (std::string("Velmor") + code + ".lan")).string()));
+            for (int opened = 0; opened < 3; ++opened) {
+                SCOPED_TRACE(std::string(code) + " opened at " + std::to_string(opened) + " in " + std::to_string(fontPoints));
+                const SettingsPlace placeOf[3] = {SettingsPlace::LocalIni, SettingsPlace::WindowsIni, SettingsPlace::Registry};
+                ASSERT_TRUE(store->MoveSettings(store->LocateSettings(), placeOf[opened]));
+                EdSpecini dialog(window.get(), window->setup(), phrases, [] {});
+                dialog.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+                QStringList faults = TextsNotShownWhole(&dialog);
+                EXPECT_TRUE(faults.isEmpty()) << "page 1: " << faults.join("; ").toStdString();
+                dialog.ShowPage(2);
+                for (int chosen : {0, 1, 2}) {
+                    QTest::mouseClick(dialog.locationPage()->option(chosen), Qt::LeftButton);
+                    QCoreApplication::processEvents();
+                    faults = TextsNotShownWhole(&dialog);
+                    EXPECT_TRUE(faults.isEmpty()) << chosen << ": " << faults.join("; ").toStdString();
+                }
+            }
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 }  // namespace
