@@ -35,23 +35,30 @@ QPen Pen(const QPainter& painter, QColor colour, double width) {
     return pen;
 }
 
+// A closed outline through the points, in units.
+QPainterPath Outline(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    for (const QPointF& point : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 // A sheet of paper with its top right corner folded down.
 void Sheet(QPainter& painter, QRectF box, bool written) {
     double fold = box.width() * 0.3;
-    QPainterPath outline;
-    outline.moveTo(box.topLeft());
-    outline.lineTo(box.right() - fold, box.top());
-    outline.lineTo(box.right(), box.top() + fold);
-    outline.lineTo(box.bottomRight());
-    outline.lineTo(box.bottomLeft());
-    outline.closeSubpath();
+    QPainterPath outline = Outline({box.topLeft(), QPointF(box.right() - fold, box.top()),
+                                    QPointF(box.right(), box.top() + fold), box.bottomRight(), box.bottomLeft()});
     painter.setPen(Pen(painter, kOutline, 1.2));
     painter.setBrush(kPaper);
     painter.drawPath(outline);
-    QPainterPath corner;
-    corner.moveTo(box.right() - fold, box.top());
-    corner.lineTo(box.right() - fold, box.top() + fold);
-    corner.lineTo(box.right(), box.top() + fold);
+    QPainterPath corner =
+        Outline({QPointF(box.right() - fold, box.top()), QPointF(box.right() - fold, box.top() + fold),
+                 QPointF(box.right(), box.top() + fold)});
     painter.setBrush(QColor(220, 220, 215));
     painter.drawPath(corner);
     if (!written) return;
@@ -70,23 +77,14 @@ void GreenPlus(QPainter& painter, QPointF centre, double half) {
 }
 
 void Folder(QPainter& painter, bool open) {
-    QPainterPath back;
-    back.moveTo(2, 5);
-    back.lineTo(9, 5);
-    back.lineTo(11, 7.5);
-    back.lineTo(20, 7.5);
-    back.lineTo(20, 20);
-    back.lineTo(2, 20);
-    back.closeSubpath();
+    QPainterPath back =
+        Outline({QPointF(2, 5), QPointF(9, 5), QPointF(11, 7.5), QPointF(20, 7.5), QPointF(20, 20), QPointF(2, 20)});
     painter.setPen(Pen(painter, QColor(140, 100, 20), 1.2));
     painter.setBrush(QColor(225, 180, 60));
     painter.drawPath(back);
     QPainterPath front;
     if (open) {
-        front.moveTo(5, 11);
-        front.lineTo(23, 11);
-        front.lineTo(20, 20);
-        front.lineTo(2, 20);
+        front = Outline({QPointF(5, 11), QPointF(23, 11), QPointF(20, 20), QPointF(2, 20)});
     } else {
         front.addRect(QRectF(2, 10, 18, 10));
     }
@@ -105,8 +103,8 @@ void Gear(QPainter& painter, QPointF centre, double radius, QColor colour) {
         double angle = M_PI * i / teeth;
         double r = i % 2 == 0 ? radius : radius * 0.72;
         for (double side : {-0.22, 0.22}) {
-            QPointF point = centre + QPointF(r * qCos(angle + side * M_PI / teeth * 2),
-                                             r * qSin(angle + side * M_PI / teeth * 2));
+            QPointF point =
+                centre + QPointF(r * qCos(angle + side * M_PI / teeth * 2), r * qSin(angle + side * M_PI / teeth * 2));
             if (gear.elementCount() == 0)
                 gear.moveTo(point);
             else
@@ -156,13 +154,7 @@ QPixmap OpenPicture(int side) {
 QPixmap SavePicture(int side) {
     Canvas canvas(side);
     QPainter& painter = canvas.painter;
-    QPainterPath disk;
-    disk.moveTo(3, 3);
-    disk.lineTo(18, 3);
-    disk.lineTo(21, 6);
-    disk.lineTo(21, 21);
-    disk.lineTo(3, 21);
-    disk.closeSubpath();
+    QPainterPath disk = Outline({QPointF(3, 3), QPointF(18, 3), QPointF(21, 6), QPointF(21, 21), QPointF(3, 21)});
     painter.setPen(Pen(painter, QColor(20, 40, 90), 1.2));
     painter.setBrush(QColor(50, 95, 175));
     painter.drawPath(disk);
@@ -272,11 +264,7 @@ QPixmap EmulatorPicture(int side) {
     Canvas canvas(side);
     QPainter& painter = canvas.painter;
     Calculator(painter, QRectF(2, 1.5, 13.5, 21));
-    QPainterPath start;
-    start.moveTo(13, 10);
-    start.lineTo(23, 16);
-    start.lineTo(13, 22);
-    start.closeSubpath();
+    QPainterPath start = Outline({QPointF(13, 10), QPointF(23, 16), QPointF(13, 22)});
     painter.setPen(Pen(painter, Qt::white, 1.2));
     painter.setBrush(QColor(30, 160, 60));
     painter.drawPath(start);
@@ -305,11 +293,8 @@ namespace {
 
 // A triangle pointing right (or left) with its tip at `tip` and the given half height.
 void Triangle(QPainter& painter, QPointF tip, double length, double half, QColor colour) {
-    QPainterPath path;
-    path.moveTo(tip);
-    path.lineTo(tip.x() - length, tip.y() - half);
-    path.lineTo(tip.x() - length, tip.y() + half);
-    path.closeSubpath();
+    QPainterPath path =
+        Outline({tip, QPointF(tip.x() - length, tip.y() - half), QPointF(tip.x() - length, tip.y() + half)});
     painter.setPen(Pen(painter, colour.darker(150), 1));
     painter.setBrush(colour);
     painter.drawPath(path);

@@ -16,7 +16,7 @@ QPixmap EmulatorPicture(int side);  // a calculator with a green start triangle
 QPixmap HelpPicture(int side);      // "?" in a disc
 
 // The emulator's run controls.
-QPixmap RunPicture(int side);    // a green start triangle
-QPixmap StopPicture(int side);   // a red square
-QPixmap StepPicture(int side);   // a triangle against a bar: one step on
+QPixmap RunPicture(int side);        // a green start triangle
+QPixmap StopPicture(int side);       // a red square
+QPixmap StepPicture(int side);       // a triangle against a bar: one step on
 QPixmap FirstStepPicture(int side);  // a bar and a triangle pointing back to it: back to the first step

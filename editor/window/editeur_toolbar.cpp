@@ -4,9 +4,9 @@
 
 #include "common/gui/text_encoding.h"
 #include "common/gui/theme_icons.h"
+#include "common/gui/toolbar_pictures.h"
 #include "common/gui/twips.h"
 #include "editor/velmora_phrases.h"
-#include "common/gui/toolbar_pictures.h"
 
 #include <QPushButton>
 

@@ -31,9 +31,11 @@ QStringList TextsNotShownWhole(const QWidget* root) {
         auto* label = qobject_cast<const QLabel*>(widget);
         bool wraps = label && label->wordWrap();
         if (!wraps && widget->sizeHint().width() > widget->width())
-            faults << Describe(widget, QString("needs %1 pixels, has %2").arg(widget->sizeHint().width()).arg(widget->width()));
+            faults << Describe(widget,
+                               QString("needs %1 pixels, has %2").arg(widget->sizeHint().width()).arg(widget->width()));
         if (NeededHeight(widget) > widget->height())
-            faults << Describe(widget, QString("needs %1 pixels high, has %2").arg(NeededHeight(widget)).arg(widget->height()));
+            faults << Describe(widget,
+                               QString("needs %1 pixels high, has %2").arg(NeededHeight(widget)).arg(widget->height()));
         // Inside its parent, and under no visible sibling.
         const QWidget* parent = widget->parentWidget();
         if (parent && !parent->rect().contains(widget->geometry()))

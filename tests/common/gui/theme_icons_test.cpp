@@ -2,11 +2,11 @@
 #include "common/gui/theme_icons.h"
 #include "tests/gui/gui_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
-#include <gtest/gtest.h>
 
 namespace {
 

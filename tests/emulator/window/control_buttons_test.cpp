@@ -1,17 +1,18 @@
 // The run and tape buttons of the window: a picture each and a tooltip in both languages.
+#include "common/gui/testing/scripted_services.h"
 #include "common/language.h"
 #include "common/phrase_table.h"
 #include "emulator/window/orvane_window.h"
-#include "common/gui/testing/scripted_services.h"
 
-#include <QPushButton>
 #include <gtest/gtest.h>
+#include <QPushButton>
 #include <set>
 
 namespace orvane {
 namespace {
 
-constexpr const char* kButtons[] = {"Run", "Stop", "Step", "Reset", "KeyInSheet", "SaveProgram", "CopyTape", "SaveTape"};
+constexpr const char* kButtons[] = {"Run",        "Stop",        "Step",     "Reset",
+                                    "KeyInSheet", "SaveProgram", "CopyTape", "SaveTape"};
 
 TEST(OrvaneControlButtons, EachHasAPictureAndATooltipInBothLanguages) {
     std::set<QString> english;
