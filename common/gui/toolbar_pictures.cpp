@@ -67,6 +67,15 @@ void Sheet(QPainter& painter, QRectF box, bool written) {
         painter.drawLine(QPointF(box.left() + 2, y), QPointF(box.right() - 2.5, y));
 }
 
+// A paper card with two written lines, the second ending at secondEnd, in the painter's pen.
+void Card(QPainter& painter, QRectF box, double secondEnd) {
+    painter.setBrush(kPaper);
+    painter.drawRect(box);
+    painter.setPen(Pen(painter, kWriting, 1));
+    painter.drawLine(QPointF(box.left() + 2, box.top() + 3), QPointF(box.right() - 2, box.top() + 3));
+    painter.drawLine(QPointF(box.left() + 2, box.top() + 5.5), QPointF(secondEnd, box.top() + 5.5));
+}
+
 void GreenPlus(QPainter& painter, QPointF centre, double half) {
     painter.setPen(Pen(painter, QColor(255, 255, 255), 4.2));
     painter.drawLine(centre - QPointF(half, 0), centre + QPointF(half, 0));
@@ -163,11 +172,7 @@ QPixmap SavePicture(int side) {
     painter.drawRect(QRectF(7, 3, 9, 6.5));
     painter.setBrush(QColor(50, 95, 175));
     painter.drawRect(QRectF(12.5, 4.2, 2.2, 4));
-    painter.setBrush(kPaper);
-    painter.drawRect(QRectF(6, 12.5, 12, 8.5));
-    painter.setPen(Pen(painter, kWriting, 1));
-    painter.drawLine(QPointF(8, 15.5), QPointF(16, 15.5));
-    painter.drawLine(QPointF(8, 18), QPointF(16, 18));
+    Card(painter, QRectF(6, 12.5, 12, 8.5), 16);
     return canvas.Done();
 }
 
@@ -186,11 +191,7 @@ QPixmap PrintPicture(int side) {
     painter.setBrush(QColor(60, 180, 70));
     painter.drawEllipse(QPointF(18.5, 10.8), 1, 1);
     painter.setPen(Pen(painter, kOutline, 1.1));
-    painter.setBrush(kPaper);
-    painter.drawRect(QRectF(6, 14, 12, 8));
-    painter.setPen(Pen(painter, kWriting, 1));
-    painter.drawLine(QPointF(8, 17), QPointF(16, 17));
-    painter.drawLine(QPointF(8, 19.5), QPointF(14, 19.5));
+    Card(painter, QRectF(6, 14, 12, 8), 14);
     return canvas.Done();
 }
 
