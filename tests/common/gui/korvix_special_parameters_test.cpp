@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -283,6 +284,27 @@ TEST_F(KorvixSpecDialog, EveryTextFitsInBothLanguages) {
         }
     }
     QApplication::setFont(desktop);
+}
+
+}  // namespace
+
+namespace {
+
+// The note of an installed program is whole too, in both languages.
+TEST_F(KorvixSpecInstalled, TheNoteFitsInBothLanguages) {
+    std::map<std::string, PhraseTable> tables;
+    for (const char* code : {"FR", "EN"}) LoadKorvixPhrases(tables[code], folders.program.string(), code);
+    Lock();
+    for (const char* code : {"FR", "EN"}) {
+        SCOPED_TRACE(code);
+        phrases = tables[code];
+        auto dialog = Open();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(dialog->page()->localIniNote()->isVisible());
+        QStringList faults = TextsNotShownWhole(dialog.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("; ").toStdString();
+    }
 }
 
 }  // namespace
