@@ -19,8 +19,10 @@ namespace {
 // Sets or unsets the variables for one test and puts them back after it.
 class Environment {
 public:
+    // Newest first: a variable set twice gets back the value it had before the first.
     ~Environment() {
-        for (const auto& [name, value] : saved_) {
+        for (auto entry = saved_.rbegin(); entry != saved_.rend(); ++entry) {
+            const auto& [name, value] = *entry;
             if (value)
                 ::setenv(name.c_str(), value->c_str(), 1);
             else
