@@ -98,10 +98,26 @@ enum KorvixPhrase : int {
     kPhraseOnValueBlanks = 63,
     // «SET PRINT», an item that sets nothing.
     kPhraseSetItem = 64,
+
+    // The tooltips of the window's buttons and pictures: compile, the three edit buttons, the
+    // test button, About, the language flag and the About panel's close picture.
+    kPhraseCompileTip = 65,
+    kPhraseEditSourceTip = 66,
+    kPhraseEditListingTip = 67,
+    kPhraseEditProgramTip = 68,
+    kPhraseTestTip = 69,
+    kPhraseAboutTip = 70,
+    kPhraseLanguageTip = 71,
+    kPhraseCloseAboutTip = 72,
+    // The tooltips of the special parameters' pictures: view, backup, validate and cancel.
+    kPhraseViewSettingsTip = 73,
+    kPhraseBackupSettingsTip = 74,
+    kPhraseValidateTip = 75,
+    kPhraseCancelTip = 76,
 };
 
 // Line 37 of both files is empty: no text of Korvix's has it.
 inline constexpr int kKorvixEmptyLine = 37;
 
 // The lines of each file: a new phrase takes this index, in both files.
-inline constexpr int kKorvixPhraseCount = 65;
+inline constexpr int kKorvixPhraseCount = 77;

@@ -110,8 +110,29 @@ enum VelmoraPhrase : int {
     // Why a file is not opened: not a regular file, or beyond the size the editor opens.
     kPhraseNotARegularFile = 71,
     kPhraseFileTooLarge = 72,
+
+    // The tooltips of the toolbar's buttons, in the order of the buttons, and of the keyword help
+    // button.
+    kPhraseNewTip = 73,
+    kPhraseOpenTip = 74,
+    kPhraseSaveTip = 75,
+    kPhrasePrintTip = 76,
+    kPhraseCutTip = 77,
+    kPhraseCopyTip = 78,
+    kPhrasePasteTip = 79,
+    kPhraseFindTip = 80,
+    kPhraseCompileTip = 81,
+    kPhraseEmulatorTip = 82,
+    kPhraseKeywordHelpTip = 83,
+
+    // The tooltips of the special parameters' pictures: the folders that choose a program, the
+    // arrows to the other page, the view and the backup of the settings.
+    kPhraseChooseProgramTip = 84,
+    kPhraseOtherPageTip = 85,
+    kPhraseViewSettingsTip = 86,
+    kPhraseBackupSettingsTip = 87,
 };
 // The number of phrases: every index below it is a line of both language files.
-inline constexpr int kVelmoraPhraseCount = 73;
+inline constexpr int kVelmoraPhraseCount = 88;
 
 }  // namespace velmora

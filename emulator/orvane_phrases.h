@@ -203,9 +203,11 @@ enum OrvanePhrase : int {
     kPhraseProgramNotListed = 159,
     // --list without its file.
     kPhraseListNeedsFile = 160,
+    // The tooltip of the tape's Save button.
+    kPhraseSaveTip = 161,
 };
 // The number of phrases: every index below it is a line of both language files.
-inline constexpr int kOrvanePhraseCount = 161;
+inline constexpr int kOrvanePhraseCount = 162;
 
 // The phrase with %1, %2 ... replaced by the values in turn; a % followed by anything else stays.
 std::string FillPhrase(std::string_view phrase, const std::vector<std::string>& values);

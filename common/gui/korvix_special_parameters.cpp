@@ -9,7 +9,10 @@
 #include "common/settings_store.h"
 #include "compiler/korvix_phrases.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
 
 KorvixSpec::KorvixSpec(QWidget* mainWindow, const GuiServices& services, const SettingsStore& store,
                        const PhraseTable& phrases, Hooks hooks)
@@ -17,18 +20,15 @@ KorvixSpec::KorvixSpec(QWidget* mainWindow, const GuiServices& services, const S
     setObjectName("KorvixSpec");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     double dpi = LogicalDpi(mainWindow);
-    setFixedSize(TwipsToPixels(6235, dpi), TwipsToPixels(5800, dpi));
-    if (mainWindow) {
-        QPoint corner = mainWindow->frameGeometry().topLeft();
-        move(corner.x() + TwipsToPixels(260, dpi), corner.y() + TwipsToPixels(580, dpi));
-    }
+    auto twips = [dpi](int value) { return TwipsToPixels(value, dpi); };
 
     QFrame* panel = new QFrame(this);
     panel->setObjectName("Fenetre");
-    panel->setGeometry(0, 0, width(), height());
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setAutoFillBackground(true);
+    // The design's size, larger only when a language's texts need it.
+    panel->setMinimumSize(twips(6235), twips(5800));
 
     QLabel* title = new QLabel(FromCp1252(phrases.Phrase(kPhraseSpecialParameters)), panel);
     title->setObjectName("SpecLbl");
@@ -36,32 +36,62 @@ KorvixSpec::KorvixSpec(QWidget* mainWindow, const GuiServices& services, const S
     titleFont.setPointSizeF(14.25);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->move(TwipsToPixels(360, dpi), TwipsToPixels(180, dpi));
-    title->adjustSize();
 
-    SettingsLocationPage::Texts texts{FromCp1252(phrases.Phrase(kPhraseSettingsPlace)),
-                                      {FromCp1252(phrases.Phrase(kPhraseLocalIni)),
-                                       FromCp1252(phrases.Phrase(kPhraseWindowsIni)),
-                                       FromCp1252(phrases.Phrase(kPhraseRegistry))},
-                                      FromCp1252(phrases.Phrase(kPhraseLocalIniUnavailable))};
-    page_ = new SettingsLocationPage(panel, services_, store_, texts, 3600);
+    auto text = [&phrases](int phrase) { return FromCp1252(phrases.Phrase(phrase)); };
+    SettingsLocationPage::Texts texts{text(kPhraseSettingsPlace),
+                                      {text(kPhraseLocalIni), text(kPhraseWindowsIni), text(kPhraseRegistry)},
+                                      text(kPhraseLocalIniUnavailable),
+                                      text(kPhraseViewSettingsTip),
+                                      text(kPhraseBackupSettingsTip)};
+    page_ = new SettingsLocationPage(panel, services_, store_, texts, {5025, 4300, 3600});
     page_->setObjectName("Frame1(3)");
-    page_->setGeometry(TwipsRect(600, 600, 5025, 4300, dpi));
     page_->onChooseRegistryEditor = [this] {
         if (hooks_.chooseRegistryEditor) hooks_.chooseRegistryEditor(this);
     };
 
     validate_ = new PictureButton(panel);
     validate_->setObjectName("Cde_Valid");
-    validate_->setGeometry(TwipsRect(2000, 5160, 630, 360, dpi));
+    validate_->setFixedSize(twips(630), twips(360));
     validate_->setPicture(ValidatePicture(validate_->size()));
+    validate_->setToolTip(text(kPhraseValidateTip));
     connect(validate_, &PictureButton::clicked, this, &KorvixSpec::Validate);
 
     cancel_ = new PictureButton(panel);
     cancel_->setObjectName("Cde_Annul");
-    cancel_->setGeometry(TwipsRect(3700, 5160, 630, 360, dpi));
+    cancel_->setFixedSize(twips(630), twips(360));
     cancel_->setPicture(CancelPicture(cancel_->size()));
+    cancel_->setToolTip(text(kPhraseCancelTip));
     connect(cancel_, &PictureButton::clicked, this, &KorvixSpec::Cancel);
+
+    // The title, the page and the two pictures at the design's places (twips: the title at 360,
+    // 180, the page at 600, 600, the pictures at 2000 and 3700, 5160).
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(twips(360), twips(180), twips(6235 - 600 - 5025), twips(5800 - 5160 - 360));
+    column->setSpacing(0);
+    column->addWidget(title);
+    column->addSpacing(std::max(0, twips(600 - 180) - title->sizeHint().height()));
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addSpacing(twips(600 - 360));
+    pageRow->addWidget(page_, 1);
+    column->addLayout(pageRow, 1);
+    column->addSpacing(twips(5160 - 600 - 4300));
+    auto* buttons = new QHBoxLayout;
+    buttons->addSpacing(twips(2000 - 360));
+    buttons->addWidget(validate_);
+    buttons->addSpacing(twips(3700 - 2000 - 630));
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(panel);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+    whole->activate();
+    if (mainWindow) {
+        QPoint corner = mainWindow->frameGeometry().topLeft();
+        move(corner.x() + twips(260), corner.y() + twips(580));
+    }
 }
 
 void KorvixSpec::Validate() {

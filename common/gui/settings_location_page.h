@@ -24,9 +24,18 @@ public:
         QString label;                   // "Korvix config  in :"
         std::array<QString, 3> options;  // local INI, Windows INI, registry
         QString localIniUnavailable;     // the note; empty keeps the built-in French text
+        QString viewTip;                 // the tooltips of the view and backup pictures
+        QString backupTip;
+    };
+    // The page's place in its dialog and the backup picture's top in it (twips): the page is at
+    // least that large, and larger when its texts need it.
+    struct Shape {
+        int width;
+        int height;
+        int backupTop;
     };
     SettingsLocationPage(QWidget* parent, const GuiServices& services, const SettingsStore& store,
-                         const Texts& texts, int backupTopTwips);
+                         const Texts& texts, const Shape& shape);
 
     // The location when the page opened; it decides the view picture and the move on validation.
     const std::string& oldLocation() const { return oldLocation_; }
@@ -52,6 +61,8 @@ public:
     void ReportRefusedMove(QWidget* dialog, const QString& title, const std::string& phrase);
 
 private:
+    void KeepOptionWidths();
+    void LayOut(const Shape& shape, double dpi);
     void View(Qt::MouseButton button);
     void Backup();
 
@@ -59,6 +70,7 @@ private:
     const SettingsStore& store_;
     std::string oldLocation_;
     int oldOption_ = 2;
+    int optionsWidth_ = 0;
     QLabel* label_;
     QLabel* localIniNote_;
     std::array<QRadioButton*, 3> options_{};

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace {
@@ -42,6 +43,10 @@ std::string RegistryEditorFolder() {
         if (editor->QueryValue("LastKey", 255, value) == RegistryStatus::Success)
             lastKey = value.data.substr(0, value.data.find('\0'));
     }
+    return RegistryFolderOf(lastKey);
+}
+
+std::string RegistryFolderOf(std::string lastKey) {
     // Newer registry editors write the key under "Computer\".
     for (const char* root : {"Computer\\", "HKEY_CURRENT_USER"}) {
         std::size_t size = std::string(root).size();
@@ -53,11 +58,14 @@ std::string RegistryEditorFolder() {
     return root.OpenDeepestSubKey(lastKey).folder();
 }
 
-CommandLine MapWindowsProgram(CommandLine command) {
+namespace {
+
+// The mapping, with the registry editor's folder found only when the command is the registry editor.
+CommandLine MapProgram(CommandLine command, const std::function<std::string()>& registryFolder) {
     if (command.program.empty() || Exists(command.program)) return command;
     std::string name = FileNameOf(command.program);
     if (EqualIgnoringCase(name, "notepad.exe")) return {kDesktopOpener, command.arguments};
-    if (EqualIgnoringCase(name, "regedit.exe")) return {kDesktopOpener, {RegistryEditorFolder()}};
+    if (EqualIgnoringCase(name, "regedit.exe")) return {kDesktopOpener, {registryFolder()}};
     if (EqualIgnoringCase(name, "explorer.exe")) {
         std::string folder;
         for (const std::string& word : command.arguments) {
@@ -74,4 +82,14 @@ CommandLine MapWindowsProgram(CommandLine command) {
         if (Exists(native)) return {native, command.arguments};
     }
     return command;
+}
+
+}  // namespace
+
+CommandLine MapWindowsProgram(CommandLine command) {
+    return MapProgram(std::move(command), [] { return RegistryEditorFolder(); });
+}
+
+CommandLine MapWindowsProgramAt(CommandLine command, const std::string& registryLastKey) {
+    return MapProgram(std::move(command), [&registryLastKey] { return RegistryFolderOf(registryLastKey); });
 }

@@ -7,6 +7,8 @@
 // registry stand-in's folder of the key that the registry editor's "LastKey" names; any other
 // "NAME.exe" the program "name" beside it when that exists. Anything else is returned as it is.
 CommandLine MapWindowsProgram(CommandLine command);
+// The same mapping, as it will be once the registry editor's "LastKey" holds registryLastKey.
+CommandLine MapWindowsProgramAt(CommandLine command, const std::string& registryLastKey);
 
 // Where the registry editor's "LastKey" value keeps the key it opens at, below HKEY_CURRENT_USER.
 inline constexpr const char* kRegistryEditorKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit";
@@ -14,3 +16,5 @@ inline constexpr const char* kDesktopOpener = "xdg-open";
 
 // The registry stand-in's folder of the deepest existing key along the path that "LastKey" names.
 std::string RegistryEditorFolder();
+// The registry stand-in's folder of the deepest existing key along the path of a "LastKey" text.
+std::string RegistryFolderOf(std::string lastKey);

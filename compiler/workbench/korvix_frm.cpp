@@ -24,6 +24,7 @@
 #include "compiler/text/character_table.h"
 #include "compiler/workbench/qt_geometry.h"
 #include "compiler/workbench_logic/korvix_captions.h"
+#include "compiler/workbench_logic/korvix_tooltips.h"
 #include "compiler/workbench_logic/korvix_command_line.h"
 #include "compiler/workbench_logic/korvix_settings.h"
 
@@ -322,6 +323,8 @@ void KorvixFrm::LoadPhrases() {
     if (!phrases_.LoadFile(LanguageFilePath(setup_.programDirectory, kKorvixLanguagePrefix, languageCode_))) return;
     for (const ControlCaption& caption : KorvixCaptions(phrases_, check1_->isChecked()))
         ApplyCaption(caption.control, caption.text);
+    for (const ToolTipRule& rule : kKorvixToolTipRules)
+        if (QWidget* widget = findChild<QWidget*>(rule.control)) widget->setToolTip(FromCp1252(phrases_.Phrase(rule.phrase)));
 }
 
 void KorvixFrm::ApplyCaption(const std::string& control, const std::string& text) {

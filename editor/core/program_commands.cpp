@@ -1,5 +1,6 @@
 #include "editor/core/program_commands.h"
 
+#include "common/platform/command_text.h"
 #include "common/platform/environment.h"
 #include "common/platform/file_names.h"
 #include "common/settings_store.h"
@@ -31,6 +32,10 @@ std::string EmulatorCommand(const SettingsStore& store, const std::string& progr
 std::string RegistryEditorCommand(const SettingsStore& store) {
     std::string stored = store.ReadSetting(store.LocateSettings(), kProgramsSection, kRegistryEditorKey);
     return stored.empty() ? JoinPath(WindowsDirectory(), "regedit.exe") : stored;
+}
+
+std::string RegistryEditorRun(const SettingsStore& store) {
+    return RunCommandText(RegistryEditorCommand(store), store.profile().registryLastKey);
 }
 
 std::string RealFilePath(const std::string& path) {

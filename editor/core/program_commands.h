@@ -19,3 +19,8 @@ std::string RegistryEditorCommand(const SettingsStore& store);
 
 // A path another program is given: absolute and naming a regular file, else empty.
 std::string RealFilePath(const std::string& path);
+
+// What the registry editor's command runs here, as a command text: the command itself, or what
+// stands in for a Windows program that no file names (the desktop opener on the registry
+// stand-in's folder of the program's own key for "regedit.exe").
+std::string RegistryEditorRun(const SettingsStore& store);

@@ -2,12 +2,15 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <string>
 
 class PhraseTable;
 class PictureButton;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+class QStackedLayout;
+class QVBoxLayout;
 class SettingsLocationPage;
 struct WindowSetup;
 
@@ -43,7 +46,12 @@ private:
     const WindowSetup& setup_;
     const PhraseTable& phrases_;
     std::function<void()> reloadPreferences_;
+    QStackedLayout* stack_ = nullptr;
     std::array<QFrame*, 2> pages_{};
+    std::array<QVBoxLayout*, 2> bodies_{};
+    // What each box showed at opening and the program it stood for.
+    std::array<std::string, 3> shown_;
+    std::array<std::string, 3> command_;
     std::array<QLineEdit*, 3> texte_{};
     std::array<PictureButton*, 3> btnFld_{};
     SettingsLocationPage* location_ = nullptr;

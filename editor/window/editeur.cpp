@@ -28,12 +28,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 namespace {
 
-constexpr int kButtonLefts[10] = {50, 550, 1050, 1550, 2250, 2750, 3250, 3950, 4650, 5180};
 // Borders and title bar of the window, and the menu bar, which the window's twips count.
 constexpr int kFrameWidthTwips = 120;
 constexpr int kFrameHeightTwips = 660;
@@ -111,40 +109,6 @@ void Editeur::BuildTextBox() {
             pipelines_->Recolour();
         }
     });
-}
-
-void Editeur::BuildToolbar() {
-    toolbar_ = new QWidget(client_);
-    toolbar_->setObjectName("ToolBar");
-    toolbar_->setAutoFillBackground(true);
-    static const QStyle::StandardPixmap icons[10] = {
-        QStyle::SP_FileIcon,           QStyle::SP_DialogOpenButton,   QStyle::SP_DialogSaveButton,
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogDiscardButton, QStyle::SP_FileDialogContentsView,
-        QStyle::SP_DialogApplyButton,  QStyle::SP_FileDialogInfoView, QStyle::SP_MediaPlay,
-        QStyle::SP_ComputerIcon};
-    const std::function<void()> runs[10] = {[this] { New(); },
-                                            [this] { Open(); },
-                                            [this] { SaveDocument(); },
-                                            Hook(&EditeurHooks::print),
-                                            [this] { Cut(); },
-                                            [this] { Copy(); },
-                                            [this] { Paste(); },
-                                            Hook(&EditeurHooks::find),
-                                            Hook(&EditeurHooks::compile),
-                                            Hook(&EditeurHooks::runEmulator)};
-    for (int i = 0; i < 10; ++i) {
-        auto* button = new QPushButton(toolbar_);
-        button->setObjectName(QString("Btn(%1)").arg(i));
-        button->setGeometry(TwipsRect(kButtonLefts[i], 50, 480, 480, dpi_));
-        button->setIcon(style()->standardIcon(icons[i]));
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, runs[i]);
-        btn_[static_cast<std::size_t>(i)] = button;
-    }
-    hlpBtn_ = new QPushButton("?", toolbar_);
-    hlpBtn_->setObjectName("HlpBtn");
-    hlpBtn_->setFocusPolicy(Qt::NoFocus);
-    hlpBtn_->setGeometry(TwipsRect(5900, 50, 480, 480, dpi_));
 }
 
 void Editeur::Start(const std::string& commandLine) {

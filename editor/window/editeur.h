@@ -81,6 +81,12 @@ public:
         const char* suffix = "";
     };
     std::vector<Caption> Captions() const;
+    // Which phrase is the tooltip of which toolbar button.
+    struct ToolTip {
+        QWidget* control;
+        int phrase;
+    };
+    std::vector<ToolTip> ToolTips() const;
     void SetDocumentCommands(bool enabled);
     void LayoutWindow();
 
@@ -166,6 +172,7 @@ private:
     void BuildSpecialMenu();
     void BuildCompileMenu();
     void BuildToolbar();
+    void ApplyToolTips();
     void ApplyButtonVisibility();
     // The text of a file just read becomes the document's, coloured, unmodified, with no undo.
     void ShowLoadedText(const std::string& bytes, const std::string& path);

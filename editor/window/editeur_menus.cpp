@@ -154,4 +154,5 @@ void Editeur::LoadPhrases() {
         else if (auto* label = qobject_cast<QLabel*>(row.control))
             label->setText(text);
     }
+    ApplyToolTips();
 }

@@ -1,6 +1,8 @@
 #include "emulator/window/orvane_window.h"
 
 #include "common/gui/text_encoding.h"
+#include "common/gui/theme_icons.h"
+#include "common/gui/toolbar_pictures.h"
 #include "common/platform/atomic_file.h"
 #include "common/platform/cp1252.h"
 #include "common/program_information.h"
@@ -62,6 +64,30 @@ int StopPhrase(StopReason reason) {
 }
 
 QString StepNumber(int step) { return QString("%1").arg(step, 3, 10, QChar('0')); }
+
+// A button of the side panel: its name, its picture (the icon theme's, else our own), its text
+// and tooltip, and what it does.
+struct ControlButton {
+    const char* name;
+    const char* themeName;
+    PictureDrawing picture;
+    int text;
+    int tip;
+    void (OrvaneWindow::*slot)();
+};
+const ControlButton kRunControls[] = {
+    {"Run", "media-playback-start", RunPicture, kPhraseRunButton, kPhraseRunTip, &OrvaneWindow::Run},
+    {"Stop", "media-playback-stop", StopPicture, kPhraseStopButton, kPhraseStopTip, &OrvaneWindow::Stop},
+    {"Step", "media-skip-forward", StepPicture, kPhraseStepButton, kPhraseStepTip, &OrvaneWindow::Step},
+    {"Reset", "go-first", FirstStepPicture, kPhraseResetButton, kPhraseResetTip, &OrvaneWindow::Reset},
+    {"KeyInSheet", "document-print", PrintPicture, kPhraseSheetButton, kPhraseSheetTip, &OrvaneWindow::PrintSheet},
+    {"SaveProgram", "document-save-as", SavePicture, kPhraseSaveProgramButton, kPhraseSaveProgramTip,
+     &OrvaneWindow::SaveProgram},
+};
+const ControlButton kTapeControls[] = {
+    {"CopyTape", "edit-copy", CopyPicture, kPhraseCopyButton, kPhraseCopyTip, &OrvaneWindow::CopyTape},
+    {"SaveTape", "document-save", SavePicture, kPhraseSaveButton, kPhraseSaveTip, &OrvaneWindow::SaveTape},
+};
 
 }  // namespace
 
@@ -158,20 +184,15 @@ QWidget* OrvaneWindow::BuildSidePanel() {
     auto* panel = new QWidget(this);
     auto* column = new QVBoxLayout(panel);
     auto* controls = new QHBoxLayout;
-    auto addControl = [&](const char* name, int text, int tip, void (OrvaneWindow::*slot)()) {
-        auto* button = new QPushButton(Phrase(text), panel);
-        button->setObjectName(name);
-        button->setToolTip(Phrase(tip));
+    auto addControl = [&](const ControlButton& row, QHBoxLayout* line) {
+        auto* button = new QPushButton(ThemeIcon(row.themeName, DrawnIcon(row.picture)), Phrase(row.text), panel);
+        button->setObjectName(row.name);
+        button->setToolTip(Phrase(row.tip));
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, slot);
-        controls->addWidget(button);
+        connect(button, &QPushButton::clicked, this, row.slot);
+        line->addWidget(button);
     };
-    addControl("Run", kPhraseRunButton, kPhraseRunTip, &OrvaneWindow::Run);
-    addControl("Stop", kPhraseStopButton, kPhraseStopTip, &OrvaneWindow::Stop);
-    addControl("Step", kPhraseStepButton, kPhraseStepTip, &OrvaneWindow::Step);
-    addControl("Reset", kPhraseResetButton, kPhraseResetTip, &OrvaneWindow::Reset);
-    addControl("KeyInSheet", kPhraseSheetButton, kPhraseSheetTip, &OrvaneWindow::PrintSheet);
-    addControl("SaveProgram", kPhraseSaveProgramButton, kPhraseSaveProgramTip, &OrvaneWindow::SaveProgram);
+    for (const ControlButton& row : kRunControls) addControl(row, controls);
     column->addLayout(controls);
 
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -206,15 +227,7 @@ QWidget* OrvaneWindow::BuildSidePanel() {
     tape_->setStyleSheet("background:#FBF8EE;");
     column->addWidget(tape_, 2);
     auto* tapeControls = new QHBoxLayout;
-    auto* copy = new QPushButton(Phrase(kPhraseCopyButton), panel);
-    copy->setObjectName("CopyTape");
-    copy->setToolTip(Phrase(kPhraseCopyTip));
-    connect(copy, &QPushButton::clicked, this, &OrvaneWindow::CopyTape);
-    auto* save = new QPushButton(Phrase(kPhraseSaveButton), panel);
-    save->setObjectName("SaveTape");
-    connect(save, &QPushButton::clicked, this, &OrvaneWindow::SaveTape);
-    tapeControls->addWidget(copy);
-    tapeControls->addWidget(save);
+    for (const ControlButton& row : kTapeControls) addControl(row, tapeControls);
     tapeControls->addStretch();
     column->addLayout(tapeControls);
 

@@ -1,3 +1,4 @@
+#include "common/platform/command_text.h"
 #include "common/platform/file_names.h"
 #include "common/platform/process.h"
 #include "common/platform/program_names.h"
@@ -35,6 +36,21 @@ TEST(SplitCommandLine, SplitsAsShellWordsAreSplit) {
     for (const SplitCase& c : cases) EXPECT_EQ(SplitCommandLine(c.command), c.expected) << c.command;
 }
 
+// A command written back as text splits into the same words.
+TEST(CommandText, SplitsBackIntoTheSameWords) {
+    const CommandLine lines[] = {
+        {"xdg-open", {"/home/u/.config/registry/Software/Orvane"}},
+        {"xdg-open", {"/home/my user/a folder"}},
+        {"/opt/My Editor/ed", {"it's", "say \"so\"", "back\\slash", "$HOME", "`x`", "tab\tand\nline", ""}},
+        {"ed", {}},
+    };
+    for (const CommandLine& line : lines) {
+        std::string text = CommandText(line);
+        EXPECT_EQ(SplitCommandLine(text), line) << text;
+    }
+    EXPECT_EQ(CommandText({"xdg-open", {"/home/u/reg"}}), "xdg-open /home/u/reg");
+}
+
 TEST_F(Programs, ACommandNamingAnExistingFileIsTheProgramItself) {
     std::string folder = JoinPath(root, "My Programs");
     std::filesystem::create_directories(folder);
@@ -59,6 +75,12 @@ TEST_F(Programs, WindowsProgramsMapToTheirStandIns) {
     ASSERT_TRUE(editor->SetValue("LastKey", kRegSz, "HKEY_CURRENT_USER\\Software\\Orvane\\Compilateur\0"s));
     EXPECT_EQ(MapWindowsProgram({JoinPath(windowsDir, "regedit.exe"), {}}),
               (CommandLine{"xdg-open", {registryDir + "/Software/Orvane/Compilateur"}}));
+    // As it will be once "LastKey" names the Config key, whatever it holds now; a program that is
+    // no registry editor maps as before.
+    EXPECT_EQ(MapWindowsProgramAt({JoinPath(windowsDir, "regedit.exe"), {}},
+                                  "HKEY_CURRENT_USER\\Software\\Orvane\\Compilateur\\Config"),
+              (CommandLine{"xdg-open", {registryDir + "/Software/Orvane/Compilateur/Config"}}));
+    EXPECT_EQ(MapWindowsProgramAt({"notepad.exe", {"/a"}}, "Software"), (CommandLine{"xdg-open", {"/a"}}));
 
     std::string native = JoinPath(programDir, "korvix");
     WriteFileText(native, "");

@@ -8,11 +8,14 @@
 #include "common/platform/writable_folder.h"
 #include "common/settings_store.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/gui/text_fit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -65,7 +68,7 @@ TEST_F(KorvixSpecDialog, FirstStartPreselectsTheRegistryWithThePhrases) {
     EXPECT_TRUE(page->option(2)->font().bold());
     EXPECT_FALSE(page->option(0)->font().bold());
     EXPECT_EQ(page->option(0)->text(), "INI file [local]");
-    EXPECT_EQ(page->option(2)->text(), "Register");
+    EXPECT_EQ(page->option(2)->text(), "Registry");
     EXPECT_TRUE(Beside(page->viewPicture(), page->option(2)));
     EXPECT_TRUE(page->option(0)->isEnabled());
     EXPECT_TRUE(page->backupPicture()->isEnabled());
@@ -244,6 +247,64 @@ TEST_F(KorvixSpecInstalled, SettingsAlreadyBesideTheProgramKeepTheirOption) {
     EXPECT_TRUE(dialog->page()->option(0)->isChecked());
     EXPECT_FALSE(dialog->page()->backupPicture()->isEnabled());
     EXPECT_FALSE(dialog->page()->localIniNote()->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// Every text of the dialog is whole in both languages, wherever the settings are at opening,
+// whichever option is chosen, in the desktop's font and in a larger one.
+TEST_F(KorvixSpecDialog, EveryTextFitsInBothLanguages) {
+    QFont desktop = QApplication::font();
+    const std::string places[3] = {"local", "windows", "registry"};
+    for (int fontPoints : {0, 13}) {
+        QFont font = desktop;
+        if (fontPoints) font.setPointSize(fontPoints);
+        QApplication::setFont(font);
+        for (const char* code : {"FR", "EN"}) {
+            LoadKorvixPhrases(phrases, folders.program.string(), code);
+            for (int opened = 0; opened < 3; ++opened) {
+                SCOPED_TRACE(std::string(code) + " at " + places[opened] + " in " + std::to_string(fontPoints));
+                fs::remove(LocalIni());
+                fs::remove(folders.windows / "Korvix.ini");
+                if (opened == 0) WriteBytes(LocalIni(), "[Parametres]\r\nLangue=EN\r\n");
+                if (opened == 1) WriteBytes(folders.windows / "Korvix.ini", "[Parametres]\r\nLangue=EN\r\n");
+                auto dialog = Open();
+                dialog->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+                ASSERT_EQ(dialog->page()->selectedOption(), opened);
+                for (int chosen : {0, 1, 2}) {
+                    QTest::mouseClick(dialog->page()->option(chosen), Qt::LeftButton);
+                    QCoreApplication::processEvents();
+                    QStringList faults = TextsNotShownWhole(dialog.get());
+                    EXPECT_TRUE(faults.isEmpty()) << chosen << ": " << faults.join("; ").toStdString();
+                }
+            }
+        }
+    }
+    QApplication::setFont(desktop);
+}
+
+}  // namespace
+
+namespace {
+
+// The note of an installed program is whole too, in both languages.
+TEST_F(KorvixSpecInstalled, TheNoteFitsInBothLanguages) {
+    std::map<std::string, PhraseTable> tables;
+    for (const char* code : {"FR", "EN"}) LoadKorvixPhrases(tables[code], folders.program.string(), code);
+    Lock();
+    for (const char* code : {"FR", "EN"}) {
+        SCOPED_TRACE(code);
+        phrases = tables[code];
+        auto dialog = Open();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(dialog->page()->localIniNote()->isVisible());
+        QStringList faults = TextsNotShownWhole(dialog.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("; ").toStdString();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // settings are touched.
 #include "common/gui/qt_services.h"
 #include "common/gui/testing/scripted_service_set.h"
+#include "common/language.h"
+#include "common/phrase_table.h"
 #include "common/settings_store.h"
 #include "common/gui/file_lists.h"
 #include "compiler/workbench/korvix_frm.h"
@@ -78,12 +80,16 @@ int main(int argc, char** argv) {
         QTest::qWait(100);
         window.grab().save(dialogsDir.filePath("about.png"));
         QTest::mouseClick(window.findChild<QWidget*>("Picture5"), Qt::LeftButton);
-        KorvixSpec special(&window, setup.services, store, window.phrases(), {});
-        special.show();
-        QTest::qWait(100);
-        special.grab().save(dialogsDir.filePath("special.png"));
-        screen("special");
-        special.close();
+        for (const char* code : {"FR", "EN"}) {
+            PhraseTable phrases;
+            phrases.LoadFile(LanguageFilePath(setup.programDirectory, kKorvixLanguagePrefix, code));
+            KorvixSpec special(&window, setup.services, store, phrases, {});
+            special.show();
+            QTest::qWait(100);
+            special.grab().save(dialogsDir.filePath(QString("special-%1.png").arg(code)));
+            screen((std::string("special-") + code).c_str());
+            special.close();
+        }
         KorvixPrg chooser(&window, setup.services, store, {"LOG", "Editer .LOG", nullptr});
         chooser.show();
         QTest::qWait(100);

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -423,6 +424,41 @@ TEST_F(KorvixWindow, AboutPanelComesAndGoes) {
     QTest::keyClick(Control("Picture5"), Qt::Key_Return);
     EXPECT_FALSE(w.aboutPanel()->isVisible());
     EXPECT_TRUE(w.mainPanel()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons and the pictures that act as buttons (the program icons only show the program).
+std::vector<QWidget*> Buttons(const KorvixFrm& w) {
+    std::vector<QWidget*> buttons;
+    for (QAbstractButton* button : w.findChildren<QAbstractButton*>())
+        if (!qobject_cast<QRadioButton*>(button) && !qobject_cast<QCheckBox*>(button)) buttons.push_back(button);
+    for (PictureButton* picture : w.findChildren<PictureButton*>())
+        if (picture->focusPolicy() != Qt::NoFocus) buttons.push_back(picture);
+    return buttons;
+}
+
+TEST_F(KorvixWindow, EveryButtonHasATooltipInBothLanguages) {
+    std::map<std::string, QString> french;
+    for (const char* code : {"FR", "EN"}) {
+        SCOPED_TRACE(code);
+        Set("Langue", code);
+        KorvixFrm& w = Open();
+        std::vector<QWidget*> buttons = Buttons(w);
+        EXPECT_GE(buttons.size(), 8u);
+        for (QWidget* button : buttons) {
+            std::string name = button->objectName().toStdString();
+            EXPECT_FALSE(button->toolTip().trimmed().isEmpty()) << name;
+            if (auto* picture = qobject_cast<PictureButton*>(button)) EXPECT_FALSE(picture->picture().isNull()) << name;
+            if (std::string(code) == "FR")
+                french[name] = button->toolTip();
+            else
+                EXPECT_NE(button->toolTip(), french[name]) << name << " is not translated";
+        }
+        window.reset();
+    }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include "common/gui/settings_location_page.h"
 #include "editor/window/ed_specini.h"
 #include "editor/window/editor_tools.h"
+#include "common/phrase_table.h"
+#include "common/settings_store.h"
 #include "tests/editor/window/editeur_fixture.h"
+#include "tests/gui/text_fit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +55,27 @@ protected:
     fs::path LocalIni() const { return folders.program / "Velmora.ini"; }
 };
 
+// The registry editor's box shows what will run: the folder opener on Velmora's key, whatever key
+// the registry editor last opened; left as it is, it keeps the registry editor it stands for.
+TEST_F(SpecialParameters, TheRegistryEditorShowsTheFolderOpenerOnTheSettingsKey) {
+    Set("Langue", "EN");
+    Open();
+    InstallSpecialParameters(*window);
+    InDialog([&](EdSpecini& d) {
+        EXPECT_EQ(d.programBox(3)->text(), "xdg-open " + Q(folders.registry / "Software/Orvane/Compilateur/Editeur"));
+        QTest::mouseClick(d.validateButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(store->ReadSetting(kRegistryLocation, "Programmes", "REGEditor"), (folders.windows / "regedit.exe").string());
+    // One stored that names a program shows as it is.
+    Set("REGEditor", "/usr/bin/reg edit", "Programmes");
+    InDialog([&](EdSpecini& d) {
+        EXPECT_EQ(d.programBox(3)->text(), "/usr/bin/reg edit");
+        d.programBox(3)->setText("xdg-open /elsewhere");
+        QTest::mouseClick(d.validateButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(store->ReadSetting(kRegistryLocation, "Programmes", "REGEditor"), "xdg-open /elsewhere");
+}
+
 TEST_F(SpecialParameters, FirstStartShowsTheDefaultProgramsAndPreselectsTheRegistry) {
     Open();
     InstallSpecialParameters(*window);
@@ -59,7 +84,9 @@ TEST_F(SpecialParameters, FirstStartShowsTheDefaultProgramsAndPreselectsTheRegis
         EXPECT_FALSE(d.page(2)->isVisible());
         EXPECT_EQ(d.programBox(1)->text(), Q(folders.program / "korvix"));
         EXPECT_EQ(d.programBox(2)->text(), Q(folders.program / "orvane"));
-        EXPECT_EQ(d.programBox(3)->text(), Q(folders.windows / "regedit.exe"));
+        // No registry editor is a file here: what runs is the folder opener on the registry
+        // stand-in's deepest folder along Velmora's key, the store's own folder while it is empty.
+        EXPECT_EQ(d.programBox(3)->text(), "xdg-open " + Q(folders.registry));
         EXPECT_TRUE(d.locationPage()->option(2)->isChecked());
         EXPECT_TRUE(d.locationPage()->option(2)->font().bold());
         QTest::mouseClick(d.validateButton(), Qt::LeftButton);
@@ -196,6 +223,44 @@ TEST_F(SpecialParameters, FolderPictureChoosesAnExecutableAndACancelKeepsTheBox)
         EXPECT_EQ(dialogs.requests[0].fileName, Q(folders.program / "korvix"));
         EXPECT_TRUE(dialogs.requests[0].fileMustExist);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// Both pages show every text whole in both languages, wherever the settings are at opening,
+// whichever option is chosen, in the desktop's font and in a larger one.
+TEST_F(SpecialParameters, EveryTextFitsInBothLanguages) {
+    Open();
+    QFont desktop = QApplication::font();
+    for (int fontPoints : {0, 13}) {
+        QFont font = desktop;
+        if (fontPoints) font.setPointSize(fontPoints);
+        QApplication::setFont(font);
+        for (const char* code : {"FR", "EN"}) {
+            PhraseTable phrases;
+            ASSERT_TRUE(phrases.LoadFile((folders.program / (std::string("Velmor") + code + ".lan")).string()));
+            for (int opened = 0; opened < 3; ++opened) {
+                SCOPED_TRACE(std::string(code) + " opened at " + std::to_string(opened) + " in " + std::to_string(fontPoints));
+                const SettingsPlace placeOf[3] = {SettingsPlace::LocalIni, SettingsPlace::WindowsIni, SettingsPlace::Registry};
+                ASSERT_TRUE(store->MoveSettings(store->LocateSettings(), placeOf[opened]));
+                EdSpecini dialog(window.get(), window->setup(), phrases, [] {});
+                dialog.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+                QStringList faults = TextsNotShownWhole(&dialog);
+                EXPECT_TRUE(faults.isEmpty()) << "page 1: " << faults.join("; ").toStdString();
+                dialog.ShowPage(2);
+                for (int chosen : {0, 1, 2}) {
+                    QTest::mouseClick(dialog.locationPage()->option(chosen), Qt::LeftButton);
+                    QCoreApplication::processEvents();
+                    faults = TextsNotShownWhole(&dialog);
+                    EXPECT_TRUE(faults.isEmpty()) << chosen << ": " << faults.join("; ").toStdString();
+                }
+            }
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // sees it, saved as a picture for the documentation. Runs in folders of its own.
 #include "common/gui/testing/scripted_service_set.h"
 #include "common/settings_store.h"
+#include "common/language.h"
+#include "common/phrase_table.h"
 #include "editor/window/ed_colors.h"
+#include "editor/window/ed_specini.h"
 #include "editor/window/editeur.h"
 #include "editor/window/texte1.h"
 #include "tests/gui/screenshot_folders.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
+#include <QToolTip>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -60,6 +65,26 @@ int main(int argc, char** argv) {
         QTest::qWait(100);
         colours.grab().save(dialogsDir.filePath("velmora-colours.png"));
         colours.close();
+        for (const char* code : {"FR", "EN"}) {
+            PhraseTable phrases;
+            phrases.LoadFile(LanguageFilePath(setup.programDirectory, kVelmoraLanguagePrefix, code));
+            EdSpecini special(&window, setup, phrases, [] {});
+            special.show();
+            QTest::qWait(100);
+            special.grab().save(dialogsDir.filePath(QString("velmora-special-1-%1.png").arg(code)));
+            special.ShowPage(2);
+            QTest::qWait(100);
+            special.grab().save(dialogsDir.filePath(QString("velmora-special-2-%1.png").arg(code)));
+            special.close();
+        }
+        // The toolbar with the tooltip of its print button, as the pointer resting on it shows it.
+        QWidget* print = window.findChild<QWidget*>("Btn(3)");
+        QToolTip::showText(print->mapToGlobal(QPoint(print->width() / 2, print->height())), print->toolTip(), print);
+        QTest::qWait(300);
+        QRect area(window.mapToGlobal(QPoint(0, 0)), QSize(window.width(), 160));
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(dialogsDir.filePath("velmora-toolbar-tip.png"));
+        QToolTip::hideText();
     }
     window.document().modified = false;
     window.close();
