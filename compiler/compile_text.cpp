@@ -7,6 +7,7 @@
 #include "compiler/instruction_text.h"
 #include "compiler/labels.h"
 #include "compiler/listing.h"
+#include "compiler/memory_rule.h"
 #include "compiler/pass_one.h"
 #include "compiler/pass_two.h"
 #include "compiler/source_lines.h"
@@ -63,6 +64,12 @@ CompiledText CompileText(std::string_view source, const CompileOptions& options)
     compiled.errorCount = session.errorCount;
     compiled.warningCount = session.warningCount;
     compiled.stepCount = session.stepCount;
+    compiled.registerCount = static_cast<int>(session.Regs.size());
+    compiled.registerBlocks = RegisterBlocks(session.Regs.size());
+    for (const std::string& slot : session.LabelSlots) {
+        if (slot.empty()) break;
+        ++compiled.labelCount;
+    }
     compiled.diagnostics = std::move(output.diagnostics);
     compiled.completionMessage = CompletionMessage(session);
     return compiled;

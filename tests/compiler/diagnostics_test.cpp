@@ -145,6 +145,7 @@ TEST(Diagnostics, TheTailFollowsThePhrase) {
     ListPendingMessage(f.session, output);
     EXPECT_EQ(output.listing, "       P43 101\r\n");
     ExpectDiagnostics(output.diagnostics, {{9, "90", Severity::Error, 43, "P43 101"}});
+    EXPECT_EQ(output.diagnostics[0].listed, "P43 101");
     EXPECT_EQ(f.session.PendingMessage, "");
 }
 
