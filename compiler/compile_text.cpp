@@ -1,16 +1,16 @@
 #include "compiler/compile_text.h"
 
 #include "common/phrase_table.h"
-#include "compiler/character_table.h"
-#include "compiler/compile_output.h"
-#include "compiler/compile_session.h"
-#include "compiler/instruction_text.h"
-#include "compiler/labels.h"
-#include "compiler/listing.h"
-#include "compiler/memory_rule.h"
-#include "compiler/pass_one.h"
-#include "compiler/pass_two.h"
-#include "compiler/source_lines.h"
+#include "compiler/driver/compile_output.h"
+#include "compiler/driver/compile_session.h"
+#include "compiler/driver/labels.h"
+#include "compiler/driver/listing.h"
+#include "compiler/driver/memory_rule.h"
+#include "compiler/driver/pass_one.h"
+#include "compiler/driver/pass_two.h"
+#include "compiler/driver/source_lines.h"
+#include "compiler/text/character_table.h"
+#include "compiler/text/instruction_text.h"
 
 #include <ctime>
 

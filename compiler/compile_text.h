@@ -1,5 +1,5 @@
 #pragma once
-#include "compiler/diagnostic.h"
+#include "compiler/driver/diagnostic.h"
 
 #include <functional>
 #include <string>
@@ -38,10 +38,10 @@ struct CompiledText {
     int stepCount = 0;
     // The listing's Registers: the size of the register table, 00 to 02 included.
     int registerCount = 0;
-    // The blocks of ten registers the memory warning counts (compiler/memory_rule.h).
+    // The blocks of ten registers the memory warning counts (compiler/driver/memory_rule.h).
     int registerBlocks = 0;
     // The program labels handed out (jump targets, arrays' subroutines), of the kLabelPoolSize
-    // the calculator has (compiler/labels.h); the user keys' labels are not among them.
+    // the calculator has (compiler/driver/labels.h); the user keys' labels are not among them.
     int labelCount = 0;
     // Every message of the listing, in its order.
     std::vector<Diagnostic> diagnostics;

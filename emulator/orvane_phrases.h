@@ -136,7 +136,7 @@ enum OrvanePhrase : int {
     kPhraseProgramNotWritten = 107,
     kPhraseProgramWouldNotLoad = 108,
     kPhraseProgramSaved = 109,
-    // Ours: a program file that is no regular file, or one beyond the bound, refused unread.
+    // A program file that is no regular file, or one beyond the bound, refused unread.
     kPhraseCannotReadSpecial = 110,
     kPhraseProgramFileTooLarge = 111,
 

@@ -1,10 +1,10 @@
 #include "fuzz/compile_check.h"
 
 #include "common/phrase_table.h"
-#include "compiler/basic_text.h"
-#include "compiler/compile_session.h"
 #include "compiler/compile_text.h"
-#include "compiler/expression.h"
+#include "compiler/driver/compile_session.h"
+#include "compiler/expressions/expression.h"
+#include "compiler/text/basic_text.h"
 #include "fuzz/checked_lines.h"
 
 #include <optional>

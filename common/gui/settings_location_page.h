@@ -33,7 +33,6 @@ public:
     // 0 local INI, 1 Windows INI, 2 registry.
     int selectedOption() const;
     SettingsPlace selectedPlace() const;
-    int optionOfOldLocation() const { return oldOption_; }
 
     QRadioButton* option(int index) const { return options_[static_cast<std::size_t>(index)]; }
     PictureButton* viewPicture() const { return view_; }

@@ -3,16 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <cmath>
-
-int TwipsToPixels(int twips, double logicalDpi) {
-    return static_cast<int>(std::lround(twips * logicalDpi / kTwipsPerInch));
-}
-
-int PixelsToTwips(int pixels, double logicalDpi) {
-    if (logicalDpi <= 0) logicalDpi = 96;
-    return static_cast<int>(std::lround(pixels * kTwipsPerInch / logicalDpi));
-}
 
 double LogicalDpi(const QWidget* widget) {
     const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();

@@ -1,13 +1,9 @@
 #pragma once
+#include "common/twips_pixels.h"
+
 #include <QRect>
 
 class QWidget;
-
-// 1440 twips to the inch: 15 twips a pixel at 96 dots per inch.
-inline constexpr int kTwipsPerInch = 1440;
-
-int TwipsToPixels(int twips, double logicalDpi);
-int PixelsToTwips(int pixels, double logicalDpi);
 
 // The logical resolution of the screen the widget stands on (of the primary screen without one).
 double LogicalDpi(const QWidget* widget = nullptr);

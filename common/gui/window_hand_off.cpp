@@ -117,8 +117,6 @@ void LocalSocketHandOffReceiver::Stop() {
     server_ = nullptr;
 }
 
-bool LocalSocketHandOffReceiver::listening() const { return server_ && server_->isListening(); }
-
 void LocalSocketHandOffReceiver::Accept() {
     while (server_ && server_->hasPendingConnections()) {
         QLocalSocket* socket = server_->nextPendingConnection();

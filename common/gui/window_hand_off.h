@@ -56,7 +56,6 @@ public:
 
     bool Listen(const std::string& caption, KeysHandler onKeys) override;
     void Stop() override;
-    bool listening() const;
 
 private:
     void Accept();

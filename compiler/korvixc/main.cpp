@@ -7,9 +7,9 @@
 #include "common/platform/regular_file.h"
 #include "common/program_directory.h"
 #include "common/project_version.h"
-#include "compiler/compile_request.h"
+#include "compiler/files/compile_request.h"
+#include "compiler/korvix_phrases.h"
 #include "compiler/korvixc/korvixc_options.h"
-#include "compiler/messages.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "compiler/workbench/korvix_frm.h"
 
 #include "common/gui/dialog_centring.h"
+#include "common/gui/file_lists.h"
 #include "common/gui/fixed_dialog.h"
 #include "common/gui/picture_button.h"
 #include "common/gui/pictures.h"
@@ -11,21 +12,20 @@
 #include "common/gui/twips.h"
 #include "common/gui/window_keys.h"
 #include "common/language.h"
-#include "common/program_information.h"
+#include "common/phrase_table.h"
 #include "common/platform/environment.h"
 #include "common/platform/file_names.h"
 #include "common/platform/hand_off_file.h"
-#include "common/phrase_table.h"
+#include "common/program_information.h"
 #include "common/settings_snapshot.h"
 #include "common/settings_store.h"
-#include "compiler/basic_text.h"
-#include "compiler/character_table.h"
-#include "compiler/compile_request.h"
-#include "common/gui/file_lists.h"
-#include "compiler/workbench/korvix_captions.h"
-#include "compiler/workbench/korvix_command_line.h"
-#include "compiler/workbench/korvix_settings.h"
-#include "compiler/workbench/window_placement.h"
+#include "compiler/files/compile_request.h"
+#include "compiler/text/basic_text.h"
+#include "compiler/text/character_table.h"
+#include "compiler/workbench/qt_geometry.h"
+#include "compiler/workbench_logic/korvix_captions.h"
+#include "compiler/workbench_logic/korvix_command_line.h"
+#include "compiler/workbench_logic/korvix_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,17 +93,27 @@ KorvixFrm::~KorvixFrm() {
     if (services_.handOff) services_.handOff->Stop();
 }
 
+void KorvixFrm::Place(QWidget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(name);
+    widget->setGeometry(TwipsRect(left, top, width, height, dpi_));
+}
+
+// The controls of the main panel, made in their order on the panel (the order of the tab key).
 void KorvixFrm::BuildMainPanel() {
     kvr58_ = new QWidget(this);
     kvr58_->setObjectName("Kvr58");
     kvr58_->setGeometry(TwipsRect(kPanelLeft, 0, kPanelWidth, kPanelHeight, dpi_));
-    auto place = [this](QWidget* widget, const char* name, int left, int top, int width, int height) {
-        widget->setObjectName(name);
-        widget->setGeometry(TwipsRect(left, top, width, height, dpi_));
-    };
+    BuildTitle();
+    BuildFileLists();
+    BuildEditButtons();
+    BuildCompileStrip();
+    BuildCornerPictures();
+}
 
+// The program's icon and name at the top of the panel.
+void KorvixFrm::BuildTitle() {
     picture4_ = new PictureButton(kvr58_);
-    place(picture4_, "Picture4", 950, 200, 720, 720);
+    Place(picture4_, "Picture4", 950, 200, 720, 720);
     picture4_->setPicture(ProgramIconPicture(picture4_->width()));
     picture4_->setFocusPolicy(Qt::NoFocus);
     picture4_->setCursor(Qt::ArrowCursor);
@@ -113,13 +123,16 @@ void KorvixFrm::BuildMainPanel() {
     label1_->setFont(Sized(font(), 18, true));
     label1_->move(TwipsToPixels(1900, dpi_), TwipsToPixels(340, dpi_));
     label1_->resize(TwipsToPixels(kPanelWidth - 1900, dpi_), label1_->sizeHint().height());
+}
 
+// The drive, folder and file lists and the filter of the file list.
+void KorvixFrm::BuildFileLists() {
     drive1_ = new DriveList(kvr58_);
-    place(drive1_, "Drive1", 720, 1040, 5175, 315);
+    Place(drive1_, "Drive1", 720, 1040, 5175, 315);
     connect(drive1_, &DriveList::driveChanged, this, &KorvixFrm::DriveChanged);
 
     dir1_ = new FolderList(kvr58_);
-    place(dir1_, "Dir1", 720, 1400, 2175, 3180);
+    Place(dir1_, "Dir1", 720, 1400, 2175, 3180);
     connect(dir1_, &FolderList::pathChanged, this, &KorvixFrm::FolderChanged);
     connect(dir1_, &FolderList::rightPressed, this,
             [this] { services_.starter->Start("explorer.exe /n,/e,", {ToPath(dir1_->path())}); });
@@ -127,7 +140,7 @@ void KorvixFrm::BuildMainPanel() {
     static const char* const filterTexts[3] = {".BAS", ".LOG", ".T58"};
     for (int i = 0; i < 3; ++i) {
         QRadioButton* option = new QRadioButton(filterTexts[i], kvr58_);
-        place(option, QString("Option1(%1)").arg(i).toLatin1().constData(), kFilterLefts[i], 1460 - 30, 900, 300);
+        Place(option, QString("Option1(%1)").arg(i).toLatin1().constData(), kFilterLefts[i], 1460 - 30, 900, 300);
         option->setFont(Sized(font(), 8, true));
         option->setCursor(Qt::PointingHandCursor);
         connect(option, &QRadioButton::clicked, this, [this, i] { ChooseFilter(i); });
@@ -136,16 +149,19 @@ void KorvixFrm::BuildMainPanel() {
     option1_[0]->setChecked(true);
 
     file1_ = new FileList(kvr58_);
-    place(file1_, "File1", 3120, 1800, 2775, 2205);
+    Place(file1_, "File1", 3120, 1800, 2775, 2205);
     file1_->setPattern("*.bas");
     connect(file1_, &FileList::entryClicked, this, &KorvixFrm::FileListClick);
     connect(file1_, &FileList::entryDoubleClicked, this, [this] {
         for (int i = 0; i < 3; ++i)
             if (option1_[static_cast<std::size_t>(i)]->isChecked()) PressEditButton(i, Qt::LeftButton);
     });
+}
 
+// The test button (shown under the .T58 filter) and the three edit buttons under the lists.
+void KorvixFrm::BuildEditButtons() {
     command5_ = new PressButton(kvr58_);
-    place(command5_, "Command5", 3120, 3760, 2740, 360);
+    Place(command5_, "Command5", 3120, 3760, 2740, 360);
     command5_->setText("Tester .T58");
     command5_->setVisible(false);
     command5_->setEnabled(false);
@@ -155,16 +171,19 @@ void KorvixFrm::BuildMainPanel() {
     static const char* const editTexts[3] = {"Editer .BAS", "Editer .LOG", "Editer .T58"};
     for (int i = 0; i < 3; ++i) {
         PressButton* button = new PressButton(kvr58_);
-        place(button, editNames[i], kEditLefts[i], 4120, 900, 450);
+        Place(button, editNames[i], kEditLefts[i], 4120, 900, 450);
         button->setText(editTexts[i]);
         button->setEnabled(false);
         connect(button, &PressButton::pressedWith, this,
                 [this, i](Qt::MouseButton mouse) { PressEditButton(i, mouse); });
         edit_[static_cast<std::size_t>(i)] = button;
     }
+}
 
+// The blue strip with the compile button and the program file's check box.
+void KorvixFrm::BuildCompileStrip() {
     picture2_ = new QWidget(kvr58_);
-    place(picture2_, "Picture2", 720, 4640, 5140, 860);
+    Place(picture2_, "Picture2", 720, 4640, 5140, 860);
     picture2_->setAutoFillBackground(true);
     QPalette blue = picture2_->palette();
     blue.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));  // the colour word &H00FFC0C0
@@ -186,14 +205,17 @@ void KorvixFrm::BuildMainPanel() {
     check1_->setFont(Sized(font(), 8, true));
     check1_->setCursor(Qt::PointingHandCursor);
     connect(check1_, &QCheckBox::clicked, this, &KorvixFrm::CheckClicked);
+}
 
+// The About picture and the language flag in the bottom right corner.
+void KorvixFrm::BuildCornerPictures() {
     picture1_ = new PictureButton(kvr58_);
-    place(picture1_, "Picture1", 5900, 5610, 360, 360);
+    Place(picture1_, "Picture1", 5900, 5610, 360, 360);
     picture1_->setPicture(AboutPicture(picture1_->width()));
     connect(picture1_, &PictureButton::clicked, this, &KorvixFrm::ShowAbout);
 
     picture3_ = new PictureButton(kvr58_);
-    place(picture3_, "Picture3", 5300, 5640, 480, 315);
+    Place(picture3_, "Picture3", 5300, 5640, 480, 315);
     picture3_->setPicture(FlagPicture("FR", picture3_->size()));
     connect(picture3_, &PictureButton::clicked, this, &KorvixFrm::ChooseLanguage);
 }
@@ -381,7 +403,8 @@ void KorvixFrm::PlaceAtRightEdge() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     rightEdgeMargins_ = FrameMarginsOf(this);
-    move(RightEdgeLeft(screen->geometry(), size(), rightEdgeMargins_), rightEdgeTop_);
+    move(RightEdgeLeft(ToScreenRect(screen->geometry()), ToScreenSize(size()), ToFrameMargins(rightEdgeMargins_)),
+         rightEdgeTop_);
 }
 
 // The frame appears when the window is shown, or (under a window manager) when the manager has

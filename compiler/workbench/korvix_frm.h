@@ -80,6 +80,13 @@ protected:
 
 private:
     void BuildMainPanel();
+    void BuildTitle();
+    void BuildFileLists();
+    void BuildEditButtons();
+    void BuildCompileStrip();
+    void BuildCornerPictures();
+    // Names the control and sets its geometry, given in twips.
+    void Place(QWidget* widget, const char* name, int left, int top, int width, int height);
     void BuildAboutPanel();
     void ApplyCaption(const std::string& control, const std::string& text);
     void ProcessCommandLine(const std::string& commandLine);

@@ -1,11 +1,12 @@
 // The compiler window's handlers: the lists, the filter, the buttons, the panels, the hot keys.
 #include "compiler/workbench/korvix_frm.h"
 
-#include "common/gui/korvix_spec.h"
+#include "common/gui/file_lists.h"
+#include "common/gui/korvix_special_parameters.h"
 #include "common/gui/picture_button.h"
 #include "common/gui/pictures.h"
-#include "common/gui/refused_link.h"
 #include "common/gui/press_button.h"
+#include "common/gui/refused_link.h"
 #include "common/gui/text_encoding.h"
 #include "common/gui/twips.h"
 #include "common/platform/environment.h"
@@ -13,15 +14,14 @@
 #include "common/platform/hand_off_file.h"
 #include "common/settings_store.h"
 #include "common/text_fields.h"
-#include "compiler/basic_text.h"
-#include "compiler/compile_request.h"
-#include "compiler/messages.h"
-#include "common/gui/file_lists.h"
-#include "compiler/workbench/korvix_captions.h"
-#include "compiler/workbench/korvix_command_line.h"
+#include "compiler/files/compile_request.h"
+#include "compiler/korvix_phrases.h"
+#include "compiler/text/basic_text.h"
 #include "compiler/workbench/korvix_lan.h"
 #include "compiler/workbench/korvix_prg.h"
-#include "compiler/workbench/korvix_settings.h"
+#include "compiler/workbench_logic/korvix_captions.h"
+#include "compiler/workbench_logic/korvix_command_line.h"
+#include "compiler/workbench_logic/korvix_settings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "common/gui/text_encoding.h"
 #include "common/language.h"
 #include "common/phrase_table.h"
-#include "compiler/messages.h"
+#include "compiler/korvix_phrases.h"
 
 namespace {
 LanguageChooser::Setup KorvixSetup(const std::string& programDirectory, const PhraseTable& phrases,

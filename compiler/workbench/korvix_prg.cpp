@@ -6,10 +6,10 @@
 #include "common/gui/twips.h"
 #include "common/platform/environment.h"
 #include "common/settings_store.h"
-#include "compiler/basic_text.h"
-#include "compiler/workbench/korvix_settings.h"
-#include "compiler/workbench/program_purposes.h"
-#include "compiler/workbench/window_placement.h"
+#include "compiler/text/basic_text.h"
+#include "compiler/workbench/qt_geometry.h"
+#include "compiler/workbench_logic/korvix_settings.h"
+#include "compiler/workbench_logic/program_purposes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,7 +73,8 @@ KorvixPrg::KorvixPrg(QWidget* mainWindow, const GuiServices& services, const Set
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle("Programs");
     double dpi = LogicalDpi(mainWindow);
-    QRect strip = ProgramStripRect(mainWindow ? mainWindow->frameGeometry() : QRect(0, 0, 0, 0), dpi);
+    ScreenRect mainFrame = ToScreenRect(mainWindow ? mainWindow->frameGeometry() : QRect(0, 0, 0, 0));
+    QRect strip = ToQRect(ProgramStripRect(mainFrame, dpi));
     if (!mainWindow) strip.setWidth(TwipsToPixels(6750, dpi));
     if (dark() && setup.specialParameters)
         strip.moveTop(setup.specialParameters->frameGeometry().top() + TwipsToPixels(2800, dpi));

@@ -1,19 +1,21 @@
 #pragma once
-#include <array>
+#include "common/dialect_lists.h"
+
 #include <string_view>
 
-// The editor's keyword tables. Their order is the order in which colouring and the keyword case
-// assistant try them, so it matters where one keyword is a prefix of another (INKEY, INKEY$).
+// The editor's keyword tables, drawn from the dialect table (common/dialect_words.h) in its order.
+// Colouring and the keyword case assistant give the same result in any order: no two words of a
+// table are accepted at overlapping places.
 namespace velmora {
 
 // Statement words, operators and constants the colouring upper-cases and colours.
-extern const std::array<std::string_view, 42> InstructionKeywords;
+inline constexpr auto InstructionKeywords = DialectWordsIn<kColouredWord>();
 
 // Built-in functions, recognised before a "(" (or at the end of the text).
-extern const std::array<std::string_view, 20> FunctionKeywords;
+inline constexpr auto FunctionKeywords = DialectWordsIn<kColouredFunction>();
 
 // The statement keywords the keyword list offers, in the order shown (not sorted).
-extern const std::array<std::string_view, 27> KeywordListEntries;
+inline constexpr auto KeywordListEntries = DialectWordsIn<kOffered>();
 
 // True when word is, letter case and all, an entry of InstructionKeywords or FunctionKeywords.
 bool IsTableKeyword(std::string_view word);

@@ -2,6 +2,7 @@
 // phrase the program's catalogue names, none of them empty, and the same number of lines, so that
 // a phrase added to one file is added to the other at the same index.
 #include "common/phrase_table.h"
+#include "compiler/korvix_phrases.h"
 #include "editor/velmora_phrases.h"
 #include "emulator/orvane_phrases.h"
 
@@ -27,8 +28,16 @@ std::vector<int> IndicesBelow(int count) {
     return indices;
 }
 
+// The indices below the count but one, which the catalogue leaves unnamed.
+std::vector<int> IndicesBelowBut(int count, int unnamed) {
+    std::vector<int> indices = IndicesBelow(count);
+    indices.erase(indices.begin() + unnamed);
+    return indices;
+}
+
 const std::vector<LanguageFilePair> kPairs = {
     {"OrvaneFR.lan", "OrvaneEN.lan", IndicesBelow(orvane::kOrvanePhraseCount)},
+    {"KORVIXFR.lan", "KORVIXEN.lan", IndicesBelowBut(kKorvixPhraseCount, kKorvixEmptyLine)},
     {"VelmorFR.lan", "VelmorEN.lan", IndicesBelow(velmora::kVelmoraPhraseCount)},
 };
 

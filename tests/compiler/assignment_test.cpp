@@ -1,6 +1,6 @@
-#include "compiler/assignment.h"
-#include "compiler/basic_text.h"
-#include "compiler/labels.h"
+#include "compiler/driver/labels.h"
+#include "compiler/statements/assignment.h"
+#include "compiler/text/basic_text.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>

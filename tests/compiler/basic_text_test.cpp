@@ -1,4 +1,4 @@
-#include "compiler/basic_text.h"
+#include "compiler/text/basic_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "compiler/character_table.h"
-#include "compiler/expression.h"
-#include "compiler/instruction_text.h"
+#include "compiler/expressions/expression.h"
+#include "compiler/text/character_table.h"
+#include "compiler/text/instruction_text.h"
 
 #include <gtest/gtest.h>
 

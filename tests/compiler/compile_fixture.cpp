@@ -1,6 +1,6 @@
 #include "tests/compiler/compile_fixture.h"
 
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>

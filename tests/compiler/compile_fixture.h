@@ -1,6 +1,6 @@
 #pragma once
 #include "common/phrase_table.h"
-#include "compiler/compile_request.h"
+#include "compiler/files/compile_request.h"
 
 #include <filesystem>
 #include <string>

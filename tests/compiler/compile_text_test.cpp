@@ -1,9 +1,9 @@
 #include "common/phrase_table.h"
-#include "compiler/basic_text.h"
 #include "compiler/compile_text.h"
-#include "compiler/labels.h"
-#include "compiler/memory_rule.h"
-#include "compiler/text_file.h"
+#include "compiler/driver/labels.h"
+#include "compiler/driver/memory_rule.h"
+#include "compiler/files/text_file.h"
+#include "compiler/text/basic_text.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/session_fixture.h"
 

@@ -1,7 +1,7 @@
 // Compiled programs run on the calculator: every sample and the programs of semantics/ are
 // compiled by the compile command, loaded into the machine, run with fixed inputs, clock and
 // seed, and their tape and registers compared with what the source computes.
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "emulator/machine/machine.h"
 #include "emulator/machine/program.h"
 #include "tests/compiler/compile_fixture.h"

@@ -2,9 +2,9 @@
 // the prologue run first, array addresses completing the caller's operations, index expressions,
 // arguments in parentheses, flags and registers beyond the calculator's, labels cut short, a
 // format outliving its PRINT, statements lost without a word.
-#include "compiler/expression.h"
-#include "compiler/labels.h"
-#include "compiler/print.h"
+#include "compiler/driver/labels.h"
+#include "compiler/expressions/expression.h"
+#include "compiler/statements/print.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/session_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "compiler/control_flow.h"
-#include "compiler/labels.h"
+#include "compiler/driver/labels.h"
+#include "compiler/statements/control_flow.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SOUND, CALL, CHAIN, SET, SWAP and DIM: statement in, keys and message out.
-#include "compiler/devices.h"
-#include "compiler/expression.h"
-#include "compiler/pass_one.h"
+#include "compiler/driver/pass_one.h"
+#include "compiler/expressions/expression.h"
+#include "compiler/statements/devices.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>

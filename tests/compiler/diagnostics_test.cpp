@@ -1,9 +1,9 @@
 #include "common/phrase_table.h"
-#include "compiler/compile_output.h"
-#include "compiler/compile_session.h"
 #include "compiler/compile_text.h"
-#include "compiler/diagnostic.h"
-#include "compiler/source_lines.h"
+#include "compiler/driver/compile_output.h"
+#include "compiler/driver/compile_session.h"
+#include "compiler/driver/diagnostic.h"
+#include "compiler/driver/source_lines.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/session_fixture.h"
 

@@ -1,7 +1,7 @@
-#include "compiler/basic_text.h"
-#include "compiler/expression.h"
-#include "compiler/functions.h"
-#include "compiler/labels.h"
+#include "compiler/driver/labels.h"
+#include "compiler/expressions/expression.h"
+#include "compiler/expressions/functions.h"
+#include "compiler/text/basic_text.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "compiler/input.h"
-#include "compiler/labels.h"
+#include "compiler/driver/labels.h"
+#include "compiler/statements/input.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "compiler/instruction_text.h"
+#include "compiler/text/instruction_text.h"
 
 #include <gtest/gtest.h>
 

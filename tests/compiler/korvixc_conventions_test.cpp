@@ -1,7 +1,7 @@
 // korvixc as compilers are used from editors and scripts: diagnostics on standard error, the usual
 // options, and outputs that are written whole or not at all, with the reason.
 #include "common/project_version.h"
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"
 

@@ -1,6 +1,6 @@
 #include "common/platform/file_names.h"
 #include "common/settings_store.h"
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"
 

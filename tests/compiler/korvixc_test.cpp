@@ -1,4 +1,4 @@
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"
 

@@ -1,6 +1,6 @@
 // korvixc with two users of one machine: what one leaves in shared folders does not make the
 // other's compile fail, nor write where the other chose.
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/common/second_user.h"
 #include "tests/compiler/compile_fixture.h"
 

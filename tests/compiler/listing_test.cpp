@@ -1,7 +1,7 @@
-#include "compiler/compile_session.h"
-#include "compiler/labels.h"
-#include "compiler/listing.h"
-#include "compiler/text_file.h"
+#include "compiler/driver/compile_session.h"
+#include "compiler/driver/labels.h"
+#include "compiler/driver/listing.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/session_fixture.h"
 

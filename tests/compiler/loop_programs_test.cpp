@@ -1,6 +1,6 @@
 // Whole programs with loops through the compile command: deep nesting, many loops, bad loops.
 // The golden programs LOOPS2, LOOPS3, NESTERR and BADLOOPS run with the other golden files.
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 
 #include <gtest/gtest.h>

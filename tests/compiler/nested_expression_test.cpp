@@ -1,6 +1,6 @@
-#include "compiler/compile_session.h"
-#include "compiler/expression.h"
-#include "compiler/labels.h"
+#include "compiler/driver/compile_session.h"
+#include "compiler/driver/labels.h"
+#include "compiler/expressions/expression.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>

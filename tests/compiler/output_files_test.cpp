@@ -1,6 +1,6 @@
 // The compile outputs against what the file system can do to them: links planted under their
 // names, a full disk.
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"
 

@@ -1,5 +1,5 @@
-#include "compiler/labels.h"
-#include "compiler/print.h"
+#include "compiler/driver/labels.h"
+#include "compiler/statements/print.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>

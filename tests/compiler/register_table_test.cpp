@@ -1,4 +1,4 @@
-#include "compiler/compile_session.h"
+#include "compiler/driver/compile_session.h"
 
 #include <gtest/gtest.h>
 

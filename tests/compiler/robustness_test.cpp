@@ -1,8 +1,8 @@
-#include "compiler/compile_output.h"
-#include "compiler/compile_session.h"
-#include "compiler/listing.h"
-#include "compiler/labels.h"
-#include "compiler/source_lines.h"
+#include "compiler/driver/compile_output.h"
+#include "compiler/driver/compile_session.h"
+#include "compiler/driver/labels.h"
+#include "compiler/driver/listing.h"
+#include "compiler/driver/source_lines.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/session_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/phrase_table.h"
-#include "compiler/compile_session.h"
+#include "compiler/driver/compile_session.h"
 
 #include <initializer_list>
 #include <ostream>

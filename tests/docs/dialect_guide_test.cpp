@@ -1,6 +1,7 @@
-#include "compiler/dispatch.h"
-#include "compiler/functions.h"
-#include "compiler/labels.h"
+#include "common/dialect_words.h"
+#include "compiler/driver/dispatch.h"
+#include "compiler/driver/labels.h"
+#include "compiler/expressions/functions.h"
 #include "editor/core/keywords.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/docs/guide_examples.h"
@@ -151,6 +152,36 @@ TEST(DialectGuide, EachEntryOnceWithAnExample) {
         EXPECT_TRUE(seen.insert(entry.name).second) << "two entries " << entry.name;
         EXPECT_GT(examples[entry.name], 0) << entry.name << " has no example";
     }
+}
+
+// The section of the guide that explains a word of each kind.
+std::string_view SectionOf(WordKind kind) {
+    switch (kind) {
+    case WordKind::Statement: return "Statements";
+    case WordKind::Word: return "Words used inside statements";
+    case WordKind::Function: return "Functions";
+    case WordKind::Constant: return "Constants";
+    case WordKind::Operator: return "Operators";
+    }
+    return {};
+}
+
+// The guide and the dialect table hold the same words: one entry for each row, in the section of
+// the row's kind.
+TEST(DialectGuide, HasOneEntryForEachRowOfTheDialectTable) {
+    std::map<std::string, std::string> sections;
+    for (const GuideEntry& entry : TheGuide().entries) sections[entry.name] = entry.section;
+    for (const DialectWord& row : kDialectWords) {
+        auto entry = sections.find(std::string(row.word));
+        if (entry == sections.end()) {
+            ADD_FAILURE() << row.word << " has no entry";
+            continue;
+        }
+        EXPECT_EQ(entry->second, SectionOf(row.kind)) << row.word;
+        sections.erase(entry);
+    }
+    for (const auto& [name, section] : sections)
+        ADD_FAILURE() << name << " (" << section << ") is no row of the dialect table";
 }
 
 // The entries under "Statements" are statements the compiler compiles (INKEY is an assignment

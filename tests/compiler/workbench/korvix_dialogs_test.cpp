@@ -1,6 +1,6 @@
 // The hand-off, the program chooser, the language chooser and the special parameters, through
 // the real window.
-#include "common/gui/korvix_spec.h"
+#include "common/gui/korvix_special_parameters.h"
 #include "common/gui/picture_button.h"
 #include "common/gui/press_button.h"
 #include "common/gui/settings_location_page.h"
@@ -8,7 +8,7 @@
 #include "common/gui/file_lists.h"
 #include "compiler/workbench/korvix_lan.h"
 #include "compiler/workbench/korvix_prg.h"
-#include "compiler/workbench/window_placement.h"
+#include "compiler/workbench/qt_geometry.h"
 #include "tests/compiler/workbench/korvix_window_fixture.h"
 
 #include <QCheckBox>
@@ -358,7 +358,7 @@ TEST_F(KorvixWindow, WindowsAreFixedWithoutMaximiseAndDialogsWithoutMinimise) {
     });
     QTest::mousePress(w.editButton(0), Qt::RightButton);
     EXPECT_TRUE(stripFrameless);
-    EXPECT_EQ(strip, ProgramStripRect(w.frameGeometry(), 96));
+    EXPECT_EQ(strip, ToQRect(ProgramStripRect(ToScreenRect(w.frameGeometry()), 96)));
     EXPECT_TRUE(w.frameGeometry().contains(strip));
 }
 

@@ -8,7 +8,7 @@
 #include "compiler/workbench/korvix_frm.h"
 #include "compiler/workbench/korvix_lan.h"
 #include "compiler/workbench/korvix_prg.h"
-#include "common/gui/korvix_spec.h"
+#include "common/gui/korvix_special_parameters.h"
 #include "tests/gui/screenshot_folders.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "editor/core/program_lines.h"
 #include "editor/core/renumber.h"
 #include "fuzz/program_generator.h"

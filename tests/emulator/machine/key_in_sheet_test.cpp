@@ -7,12 +7,12 @@
 // Op 17 gives n blocks of ten registers, 80 steps each; 2nd Op 16 shows the partition as the last
 // step and the last register (the guide's Op list; TI PPC Notes V6N1P15: "Press OP 16 and you
 // should see a partition of 159.99", 160 steps and 100 registers on a repartitioned TI-58C).
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "emulator/machine/key_in_sheet.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"
-#include "tests/emulator/machine/compiled_sample.h"
 #include "tests/emulator/english_text.h"
+#include "tests/emulator/machine/compiled_sample.h"
 
 #include <gtest/gtest.h>
 

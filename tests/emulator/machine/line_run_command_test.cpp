@@ -1,5 +1,5 @@
 // orvane --run with the listing beside the program: --trace-lines and --break.
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"
 #include "tests/emulator/machine/compiled_sample.h"

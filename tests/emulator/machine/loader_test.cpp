@@ -1,4 +1,4 @@
-#include "compiler/emulator_words.h"
+#include "compiler/text/emulator_words.h"
 #include "emulator/machine/key_words.h"
 #include "emulator/machine/program.h"
 

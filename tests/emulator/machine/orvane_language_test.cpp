@@ -2,7 +2,7 @@
 // a language without its file speaks English. Its phrases fill in their values.
 #include "common/platform/file_names.h"
 #include "common/settings_store.h"
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "emulator/orvane_phrases.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"

@@ -1,6 +1,6 @@
 // The map of a program from its listing: the BASIC line of every step, the names of registers and
 // flags, and the listings that do not belong to their program file.
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "emulator/machine/program_map.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/emulator/english_text.h"

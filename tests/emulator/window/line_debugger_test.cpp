@@ -1,6 +1,6 @@
 // The window's debugger offscreen, used with real clicks and keys: the source pane, breakpoints,
 // Step line and Step over, the register table and the watch by BASIC names.
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "emulator/window/line_debugger.h"
 #include "emulator/window/orvane_window.h"
 #include "emulator/window/source_pane.h"

@@ -3,7 +3,7 @@
 #include "common/gui/printing.h"
 #include "common/gui/testing/scripted_printing.h"
 #include "common/gui/testing/scripted_services.h"
-#include "compiler/text_file.h"
+#include "compiler/files/text_file.h"
 #include "emulator/machine/key_in_sheet.h"
 #include "emulator/window/orvane_window.h"
 #include "emulator/window/sheet_printing.h"

@@ -1,5 +1,0 @@
-#include "compiler/workbench/korvix_settings.h"
-
-#include "compiler/basic_text.h"
-
-std::optional<int> WindowPositionValue(const std::string& text) { return SixteenBitValue(text); }
