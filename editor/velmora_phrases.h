@@ -110,8 +110,19 @@ enum VelmoraPhrase : int {
     // Why a file is not opened: not a regular file, or beyond the size the editor opens.
     kPhraseNotARegularFile = 71,
     kPhraseFileTooLarge = 72,
+
+    // The check while typing: the Options menu's item, the words of the status line under the
+    // text, the caption of the list of its messages and the word before a line's number there.
+    kPhraseCheckWhileTyping = 73,
+    kPhraseCheckSteps = 74,
+    kPhraseCheckRegisters = 75,
+    kPhraseCheckLabels = 76,
+    kPhraseCheckErrors = 77,
+    kPhraseCheckWarnings = 78,
+    kPhraseCheckMessages = 79,
+    kPhraseCheckLine = 80,
 };
 // The number of phrases: every index below it is a line of both language files.
-inline constexpr int kVelmoraPhraseCount = 73;
+inline constexpr int kVelmoraPhraseCount = 81;
 
 }  // namespace velmora
