@@ -356,6 +356,11 @@ void Editeur::ShowSpecialMenu() {
 }
 
 bool Editeur::HandleHotKey(QKeyCombination key) {
+    // F8 and Shift+F8: the next and the previous line the check marked.
+    if (key.key() == Qt::Key_F8 && (key.keyboardModifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        liveCheck_->GoToMark(key.keyboardModifiers() == Qt::NoModifier);
+        return true;
+    }
     if (key.keyboardModifiers() != (Qt::ShiftModifier | Qt::AltModifier)) return false;
     switch (key.key()) {
     case Qt::Key_B: ToggleToolbar(); return true;
