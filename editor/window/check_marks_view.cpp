@@ -86,19 +86,24 @@ void CheckMarksView::ApplyUnderlines() {
     update();
 }
 
+// Only the marks of the lines in view are placed: the place of a line out of view would have the
+// text box lay that line out.
 void CheckMarksView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
     int viewportTop = text_->viewport()->y() - y();
+    int firstLine = text_->cursorForPosition(QPoint(0, 0)).blockNumber();
+    int lastLine = text_->cursorForPosition(QPoint(0, text_->viewport()->height())).blockNumber();
     for (const Mark& mark : marks_) {
+        int line = LineOf(mark);
+        if (line < firstLine || line > lastLine) continue;
         QTextCursor start(text_->document());
         start.setPosition(mark.statement.selectionStart());
-        QRect line = text_->cursorRect(start);
-        if (line.bottom() < 0 || line.top() > height()) continue;
-        int diameter = std::min(kMarginWidth - 2, line.height());
-        painter.setPen(Qt::NoPen);
+        QRect place = text_->cursorRect(start);
+        int diameter = std::min(kMarginWidth - 2, place.height());
         painter.setBrush(ColourOf(mark.error));
-        painter.drawEllipse(QRect((width() - diameter) / 2, viewportTop + line.center().y() - diameter / 2, diameter,
+        painter.drawEllipse(QRect((width() - diameter) / 2, viewportTop + place.center().y() - diameter / 2, diameter,
                                   diameter));
     }
 }
