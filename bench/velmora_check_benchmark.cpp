@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     BenchWindow bench("velmora-check-bench");
     for (const char* file : {"KORVIXFR.lan", "VelmorFR.lan"})
-        fs::copy_file(fs::path(PROGRAM_DIR) / file, bench.root / "program" / file, fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(PROGRAM_DIR) / file, bench.root / "program" / file,
+                      fs::copy_options::overwrite_existing);
     bench.window->LoadPhrases();
     BenchmarkTheCheck(bench, "check of the largest sample", LargestSampleInError());
     BenchmarkTheCheck(bench, "check of a 32,767-character program", LabelledProgram());

@@ -7,9 +7,9 @@
 struct CheckFigures {
     bool known = false;  // false while errors stop the figures
     int steps = 0;
-    int stepsLeft = 0;       // the steps the registers' blocks leave
+    int stepsLeft = 0;  // the steps the registers' blocks leave
     int registers = 0;
-    int registerSlots = 0;   // the registers the blocks of ten take: 10 for each block
+    int registerSlots = 0;  // the registers the blocks of ten take: 10 for each block
     int labels = 0;
     int labelsAvailable = 0;
     int errors = 0;

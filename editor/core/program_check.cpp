@@ -25,7 +25,7 @@ ProgramCheck CheckProgram(const std::string& bytes, const PhraseTable& compilerP
     figures.errors = compiled.errorCount;
     figures.warnings = compiled.warningCount;
     for (const Diagnostic& diagnostic : compiled.diagnostics)
-        check.messages.push_back({diagnostic.fileLine - 1, diagnostic.severity == DiagnosticSeverity::Error,
-                                  diagnostic.listed});
+        check.messages.push_back(
+            {diagnostic.fileLine - 1, diagnostic.severity == DiagnosticSeverity::Error, diagnostic.listed});
     return check;
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QToolTip>
+#include <algorithm>
 
 QColor CheckMarksView::ColourOf(bool error) { return error ? QColor(220, 0, 0) : QColor(240, 140, 0); }
 
@@ -103,8 +104,8 @@ void CheckMarksView::paintEvent(QPaintEvent*) {
         QRect place = text_->cursorRect(start);
         int diameter = std::min(kMarginWidth - 2, place.height());
         painter.setBrush(ColourOf(mark.error));
-        painter.drawEllipse(QRect((width() - diameter) / 2, viewportTop + place.center().y() - diameter / 2, diameter,
-                                  diameter));
+        painter.drawEllipse(
+            QRect((width() - diameter) / 2, viewportTop + place.center().y() - diameter / 2, diameter, diameter));
     }
 }
 

@@ -16,12 +16,10 @@ QListWidget* ShowCheckMessages(QWidget* parent, const std::vector<CheckMessage>&
         auto* item = new QListWidgetItem(place + FromCp1252(message.text), list);
         item->setData(Qt::UserRole, message.line);
     }
-    QObject::connect(list, &QListWidget::itemClicked, list, [selectLine](QListWidgetItem* item) {
-        selectLine(item->data(Qt::UserRole).toInt());
-    });
-    QObject::connect(list, &QListWidget::itemActivated, list, [selectLine](QListWidgetItem* item) {
-        selectLine(item->data(Qt::UserRole).toInt());
-    });
+    QObject::connect(list, &QListWidget::itemClicked, list,
+                     [selectLine](QListWidgetItem* item) { selectLine(item->data(Qt::UserRole).toInt()); });
+    QObject::connect(list, &QListWidget::itemActivated, list,
+                     [selectLine](QListWidgetItem* item) { selectLine(item->data(Qt::UserRole).toInt()); });
     list->resize(520, 200);
     list->show();
     return list;

@@ -92,7 +92,8 @@ void LiveCheck::Start() {
     });
     // The worker gets its own copy of the bytes and shares the phrases, which a change of
     // language replaces rather than rewrites.
-    watcher->setFuture(QtConcurrent::run([bytes = textBytes_(), phrases = phrases_] { return CheckProgram(bytes, *phrases); }));
+    watcher->setFuture(
+        QtConcurrent::run([bytes = textBytes_(), phrases = phrases_] { return CheckProgram(bytes, *phrases); }));
 }
 
 void LiveCheck::Finished(std::uint64_t generation, const ProgramCheck& check) {

@@ -21,8 +21,9 @@ TEST(CheckFigures, TheFitByTheMemoryWarningsRule) {
         int steps, stepsLeft;
         MemoryFit fit;
     };
-    for (const Case& c : {Case{0, 480, MemoryFit::Fits}, Case{199, 240, MemoryFit::Fits}, Case{200, 240, MemoryFit::Near},
-                          Case{240, 240, MemoryFit::Near}, Case{241, 240, MemoryFit::Over}}) {
+    for (const Case& c :
+         {Case{0, 480, MemoryFit::Fits}, Case{199, 240, MemoryFit::Fits}, Case{200, 240, MemoryFit::Near},
+          Case{240, 240, MemoryFit::Near}, Case{241, 240, MemoryFit::Over}}) {
         EXPECT_EQ(FitOf(Figures(c.steps, c.stepsLeft)), c.fit) << c.steps << " / " << c.stepsLeft;
     }
 }
@@ -35,8 +36,7 @@ TEST(CheckFigures, TheTextsOfTheStatusLine) {
     figures.labelsAvailable = 47;
     figures.errors = 2;
     figures.warnings = 1;
-    EXPECT_EQ(MemoryFiguresText(figures, kFrench),
-              "212 pas / 240 \xB7 23 registres (30) \xB7 14 \xE9tiquettes / 47");
+    EXPECT_EQ(MemoryFiguresText(figures, kFrench), "212 pas / 240 \xB7 23 registres (30) \xB7 14 \xE9tiquettes / 47");
     EXPECT_EQ(MessageCountsText(figures, kFrench), "2 erreurs \xB7 1 avertissements");
     figures.known = false;
     EXPECT_EQ(MemoryFiguresText(figures, kFrench), "\x97");
@@ -57,8 +57,8 @@ TEST(CheckMarks, TheStatementOfALine) {
         const char* line;
         int start, length;
     };
-    for (const Case& c : {Case{"20 GOTO 500", 3, 8}, Case{"  20   GOTO 500  ", 7, 8}, Case{"GOTO", 0, 4}, Case{"120", 0, 3},
-                          Case{"   ", 0, 0}, Case{"", 0, 0}}) {
+    for (const Case& c : {Case{"20 GOTO 500", 3, 8}, Case{"  20   GOTO 500  ", 7, 8}, Case{"GOTO", 0, 4},
+                          Case{"120", 0, 3}, Case{"   ", 0, 0}, Case{"", 0, 0}}) {
         ColumnSpan span = StatementSpan(c.line);
         EXPECT_EQ(span.start, c.start) << c.line;
         EXPECT_EQ(span.length, c.length) << c.line;

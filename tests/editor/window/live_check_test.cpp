@@ -1,12 +1,12 @@
 // The check of the program while it is typed, in the real window driven by real keys: the marks
 // on the lines, the status line, F8, the list of messages and the Options menu's switch.
+#include "editor/window/live_check.h"
 #include "common/gui/text_encoding.h"
 #include "common/language.h"
 #include "common/phrase_table.h"
 #include "compiler/compile_text.h"
 #include "editor/window/check_marks_view.h"
 #include "editor/window/check_status_line.h"
-#include "editor/window/live_check.h"
 #include "editor/window/texte1.h"
 #include "tests/editor/window/editeur_fixture.h"
 
@@ -31,7 +31,9 @@ protected:
     CheckStatusLine& Status() const { return *Check().statusLine(); }
 
     // Waits for the pause and the check that follows it.
-    void WaitForTheCheck() { ASSERT_TRUE(WaitUntil([this] { return !Check().pending(); })); }
+    void WaitForTheCheck() {
+        ASSERT_TRUE(WaitUntil([this] { return !Check().pending(); }));
+    }
 
     // The compiler's messages for those bytes, as the listing in French words them.
     std::vector<std::string> ListedMessages(const std::string& bytes) const {
@@ -40,7 +42,8 @@ protected:
         CompileOptions options;
         options.phrases = &french;
         std::vector<std::string> listed;
-        for (const Diagnostic& diagnostic : CompileText(bytes, options).diagnostics) listed.push_back(diagnostic.listed);
+        for (const Diagnostic& diagnostic : CompileText(bytes, options).diagnostics)
+            listed.push_back(diagnostic.listed);
         return listed;
     }
 
@@ -140,8 +143,10 @@ TEST_F(LiveChecking, TheFiguresOfEachSampleAreItsListings) {
         Open(Source(entry.path().filename().string(), bytes).string());
         WaitForTheCheck();
         QString figures = Status().figures()->text();
-        EXPECT_TRUE(figures.startsWith(QString("%1 pas / ").arg(SummaryFigure(listing, "Steps")))) << figures.toStdString();
-        EXPECT_TRUE(figures.contains(QString::fromUtf8(" \u00b7 %1 registres (").arg(SummaryFigure(listing, "Registers"))))
+        EXPECT_TRUE(figures.startsWith(QString("%1 pas / ").arg(SummaryFigure(listing, "Steps"))))
+            << figures.toStdString();
+        EXPECT_TRUE(
+            figures.contains(QString::fromUtf8(" \u00b7 %1 registres (").arg(SummaryFigure(listing, "Registers"))))
             << figures.toStdString();
         ++samples;
     }
@@ -167,7 +172,8 @@ TEST_F(LiveChecking, AnArrayBeyondTheMemoryTurnsTheFiguresRed) {
     Type("10 DIM A(48)\n20 LET A(1) = 2");
     WaitForTheCheck();
     EXPECT_EQ(Status().figures()->palette().color(QPalette::WindowText), CheckStatusLine::ColourOf(MemoryFit::Over));
-    EXPECT_TRUE(Status().figures()->text().contains(QString::fromUtf8("51 registres (60)"))) << Status().figures()->text().toStdString();
+    EXPECT_TRUE(Status().figures()->text().contains(QString::fromUtf8("51 registres (60)")))
+        << Status().figures()->text().toStdString();
     EXPECT_EQ(Status().counts()->text(), QString::fromUtf8("0 erreurs \u00b7 1 avertissements"));
     // The memory warning belongs to the end of the program: no line is marked for it.
     EXPECT_TRUE(Marks().MarkedLines().empty());
@@ -212,8 +218,8 @@ TEST_F(LiveChecking, F8AndShiftF8GoToTheMarkedLinesAndWrap) {
         Qt::KeyboardModifiers modifiers;
         int line;
     };
-    for (const Step& step : {Step{Qt::NoModifier, 2}, Step{Qt::NoModifier, 0}, Step{Qt::ShiftModifier, 2},
-                             Step{Qt::ShiftModifier, 0}}) {
+    for (const Step& step :
+         {Step{Qt::NoModifier, 2}, Step{Qt::NoModifier, 0}, Step{Qt::ShiftModifier, 2}, Step{Qt::ShiftModifier, 0}}) {
         Key(Qt::Key_F8, step.modifiers);
         EXPECT_EQ(CaretLine(), step.line);
         EXPECT_EQ(QToolTip::text(), Marks().MessagesOf(step.line).join('\n'));
