@@ -11,6 +11,8 @@
 #include "tests/editor/window/editeur_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -225,6 +227,30 @@ TEST_F(LiveChecking, F8AndShiftF8GoToTheMarkedLinesAndWrap) {
         EXPECT_EQ(QToolTip::text(), Marks().MessagesOf(step.line).join('\n'));
     }
     EXPECT_EQ(Text(), "10 GOTO 500\n20 REM\n30 GOTO 600\n40 END\n");
+}
+
+// Hovering a marked line, in the text or in the margin, shows its messages.
+TEST_F(LiveChecking, HoveringALineOrItsMarkShowsItsMessages) {
+    Open(Source("JUMPS.bas", "10 GOTO 600\r\n20 REM\r\n30 GOTO 500\r\n").string());
+    WaitForTheCheck();
+    ASSERT_EQ(Marks().MarkedLines(), (std::vector<int>{0, 2}));
+    Texte1* text = window->text();
+    auto middleOf = [text](int line) {
+        return text->cursorRect(QTextCursor(text->document()->findBlockByNumber(line))).center().y();
+    };
+    struct Case {
+        QWidget* widget;
+        int line;
+    };
+    // The margin and the text meet the same lines at their heights, less the margin's offset.
+    for (const Case& c : {Case{&Marks(), 0}, Case{text->viewport(), 2}, Case{text->viewport(), 0}, Case{&Marks(), 2}}) {
+        int y = middleOf(c.line) + (c.widget == &Marks() ? text->viewport()->y() - Marks().y() : 0);
+        QPoint at(4, y);
+        QHelpEvent hover(QEvent::ToolTip, at, c.widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(c.widget, &hover);
+        EXPECT_EQ(QToolTip::text(), Marks().MessagesOf(c.line).join('\n')) << c.line;
+    }
+    EXPECT_NE(Marks().MessagesOf(0), Marks().MessagesOf(2));
 }
 
 TEST_F(LiveChecking, TheListOfMessagesSelectsTheLineOfAnEntry) {
