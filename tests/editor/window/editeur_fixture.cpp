@@ -1,8 +1,10 @@
 #include "tests/editor/window/editeur_fixture.h"
 
+#include "editor/window/colour_highlighter.h"
 #include "editor/window/texte1.h"
 
 #include <QTest>
+#include <QTextBlock>
 
 namespace fs = std::filesystem;
 
@@ -59,3 +61,10 @@ void EditeurWindow::Type(const QString& text) {
 void EditeurWindow::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window->text(), key, modifiers); }
 
 QString EditeurWindow::Text() const { return window->text()->toPlainText(); }
+
+std::string EditeurWindow::ColourClasses(int line) const {
+    std::string classes;
+    int length = window->text()->document()->findBlockByNumber(line).length() - 1;
+    for (int i = 0; i < length; ++i) classes += static_cast<char>('0' + window->highlighter()->ClassAt(line, i));
+    return classes;
+}

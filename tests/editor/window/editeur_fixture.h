@@ -27,6 +27,8 @@ protected:
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString Text() const;
+    // The colour classes the highlighter holds for a line of the text, one digit a character.
+    std::string ColourClasses(int line) const;
     QWidget* Control(const char* name) const { return window->findChild<QWidget*>(name); }
 
     TestFolders folders;

@@ -1,5 +1,4 @@
 // The renumbering dialog opened by the right press in the text, driven by real keys.
-#include "editor/window/colour_highlighter.h"
 #include "editor/window/texte1.h"
 #include "tests/editor/window/editeur_fixture.h"
 
@@ -7,7 +6,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTest>
 #include <cstdlib>
 
@@ -70,31 +68,23 @@ TEST_F(Renumbering, TheExampleProgramGetsNewNumbersAndTargetsAsOneUndoStep) {
     EXPECT_EQ(Stored("NumIncrement"), "5");
 }
 
-// The colour classes of a line, one digit each.
-std::string ClassesOf(const Editeur& window, int line) {
-    std::string classes;
-    int length = window.text()->document()->findBlockByNumber(line).length() - 1;
-    for (int i = 0; i < length; ++i) classes += static_cast<char>('0' + window.highlighter()->ClassAt(line, i));
-    return classes;
-}
-
 TEST_F(Renumbering, UndoAndRedoOfARenumberingShowTheTextInItsColours) {
     Open();
     window->LoadDocument(Source("JUMPS.bas", "5 GOTO 7\r\n7 PRINT\r\n").string());
-    const std::string loaded[] = {ClassesOf(*window, 0), ClassesOf(*window, 1)};
+    const std::string loaded[] = {ColourClasses(0), ColourClasses(1)};
     ASSERT_EQ(loaded[0].substr(2, 4), "2222");
     Answer("100", "10");
     RightPress();
     ASSERT_EQ(Text(), "100 GOTO 110\n110 PRINT\n");
-    const std::string renumbered[] = {ClassesOf(*window, 0), ClassesOf(*window, 1)};
+    const std::string renumbered[] = {ColourClasses(0), ColourClasses(1)};
     Key(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(Text(), "5 GOTO 7\n7 PRINT\n");
-    EXPECT_EQ(ClassesOf(*window, 0), loaded[0]);
-    EXPECT_EQ(ClassesOf(*window, 1), loaded[1]);
+    EXPECT_EQ(ColourClasses(0), loaded[0]);
+    EXPECT_EQ(ColourClasses(1), loaded[1]);
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(Text(), "100 GOTO 110\n110 PRINT\n");
-    EXPECT_EQ(ClassesOf(*window, 0), renumbered[0]);
-    EXPECT_EQ(ClassesOf(*window, 1), renumbered[1]);
+    EXPECT_EQ(ColourClasses(0), renumbered[0]);
+    EXPECT_EQ(ColourClasses(1), renumbered[1]);
 }
 
 TEST_F(Renumbering, CancelAndEscapeChangeNothing) {
