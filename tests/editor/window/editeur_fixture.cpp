@@ -62,9 +62,25 @@ void EditeurWindow::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::k
 
 QString EditeurWindow::Text() const { return window->text()->toPlainText(); }
 
-std::string EditeurWindow::ColourClasses(int line) const {
-    std::string classes;
-    int length = window->text()->document()->findBlockByNumber(line).length() - 1;
-    for (int i = 0; i < length; ++i) classes += static_cast<char>('0' + window->highlighter()->ClassAt(line, i));
-    return classes;
+EditeurWindow::ColouredText EditeurWindow::Coloured() const {
+    ColouredText coloured{Text(), {}};
+    int line = 0;
+    for (QTextBlock block = window->text()->document()->firstBlock(); block.isValid(); block = block.next(), ++line) {
+        std::string classes;
+        for (int i = 0; i + 1 < block.length(); ++i)
+            classes += static_cast<char>('0' + window->highlighter()->ClassAt(line, i));
+        coloured.classes.push_back(classes);
+    }
+    return coloured;
+}
+
+void EditeurWindow::ExpectUndoAndRedoInColours(const ColouredText& before, const ColouredText& after) {
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ColouredText undone = Coloured();
+    EXPECT_EQ(undone.text, before.text);
+    EXPECT_EQ(undone.classes, before.classes);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ColouredText redone = Coloured();
+    EXPECT_EQ(redone.text, after.text);
+    EXPECT_EQ(redone.classes, after.classes);
 }

@@ -150,21 +150,13 @@ TEST_F(FindAndReplace, ReplaceAllIsOneEditAndOneUndoStep) {
 
 TEST_F(FindAndReplace, UndoAndRedoOfAReplaceAllShowTheTextInItsColours) {
     Load("10 PRINT 1\r\n20 GOTO 10\r\n");
-    const std::string loaded[] = {ColourClasses(0), ColourClasses(1)};
-    ASSERT_EQ(loaded[1].substr(3, 4), "2222");
+    ColouredText loaded = Coloured();
+    ASSERT_EQ(loaded.classes[1].substr(3, 4), "2222");
     ReplaceAnswer("1", "7", false, "cde_tout");
     Key(Qt::Key_H, Qt::ControlModifier);
     ASSERT_EQ(Text(), "70 PRINT 7\n20 GOTO 70\n");
     window->editorText().Recolour();
-    const std::string replaced[] = {ColourClasses(0), ColourClasses(1)};
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(Text(), "10 PRINT 1\n20 GOTO 10\n");
-    EXPECT_EQ(ColourClasses(0), loaded[0]);
-    EXPECT_EQ(ColourClasses(1), loaded[1]);
-    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(Text(), "70 PRINT 7\n20 GOTO 70\n");
-    EXPECT_EQ(ColourClasses(0), replaced[0]);
-    EXPECT_EQ(ColourClasses(1), replaced[1]);
+    ExpectUndoAndRedoInColours(loaded, Coloured());
 }
 
 TEST_F(FindAndReplace, ConfirmationYesNoAndCancel) {

@@ -71,20 +71,12 @@ TEST_F(Renumbering, TheExampleProgramGetsNewNumbersAndTargetsAsOneUndoStep) {
 TEST_F(Renumbering, UndoAndRedoOfARenumberingShowTheTextInItsColours) {
     Open();
     window->LoadDocument(Source("JUMPS.bas", "5 GOTO 7\r\n7 PRINT\r\n").string());
-    const std::string loaded[] = {ColourClasses(0), ColourClasses(1)};
-    ASSERT_EQ(loaded[0].substr(2, 4), "2222");
+    ColouredText loaded = Coloured();
+    ASSERT_EQ(loaded.classes[0].substr(2, 4), "2222");
     Answer("100", "10");
     RightPress();
     ASSERT_EQ(Text(), "100 GOTO 110\n110 PRINT\n");
-    const std::string renumbered[] = {ColourClasses(0), ColourClasses(1)};
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(Text(), "5 GOTO 7\n7 PRINT\n");
-    EXPECT_EQ(ColourClasses(0), loaded[0]);
-    EXPECT_EQ(ColourClasses(1), loaded[1]);
-    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(Text(), "100 GOTO 110\n110 PRINT\n");
-    EXPECT_EQ(ColourClasses(0), renumbered[0]);
-    EXPECT_EQ(ColourClasses(1), renumbered[1]);
+    ExpectUndoAndRedoInColours(loaded, Coloured());
 }
 
 TEST_F(Renumbering, CancelAndEscapeChangeNothing) {
