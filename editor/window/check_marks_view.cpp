@@ -15,7 +15,8 @@ CheckMarksView::CheckMarksView(Texte1* text) : QWidget(text), text_(text) {
     setObjectName("CheckMargin");
     connect(text_->document(), &QTextDocument::contentsChange, this, [this] { TextChanged(); });
     connect(text_, &QPlainTextEdit::updateRequest, this, [this] { update(); });
-    text_->viewport()->installEventFilter(this);
+    viewport_ = text_->viewport();
+    viewport_->installEventFilter(this);
 }
 
 void CheckMarksView::Show(const std::vector<LineMark>& marks) {
@@ -130,7 +131,8 @@ bool CheckMarksView::event(QEvent* event) {
 }
 
 bool CheckMarksView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text_->viewport() && event->type() == QEvent::ToolTip) {
+    // Compared with the viewport met at the start: the text box may be going already.
+    if (event->type() == QEvent::ToolTip && watched == viewport_) {
         auto* help = static_cast<QHelpEvent*>(event);
         ShowTooltip(help->globalPos(), help->pos().y());
         return true;

@@ -48,5 +48,6 @@ private:
     bool ShowTooltip(QPoint global, int y);
 
     Texte1* text_;
+    QWidget* viewport_;
     std::vector<Mark> marks_;
 };
