@@ -48,7 +48,8 @@ int CheckMarksView::LineOf(const Mark& mark) const {
 
 std::vector<int> CheckMarksView::MarkedLines() const {
     std::vector<int> lines;
-    for (const Mark& mark : marks_) lines.push_back(LineOf(mark));
+    for (const Mark& mark : marks_)
+        if (mark.statement.hasSelection()) lines.push_back(LineOf(mark));
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
@@ -57,22 +58,32 @@ std::vector<int> CheckMarksView::MarkedLines() const {
 QStringList CheckMarksView::MessagesOf(int line) const {
     QStringList messages;
     for (const Mark& mark : marks_)
-        if (LineOf(mark) == line) messages << mark.messages;
+        if (mark.statement.hasSelection() && LineOf(mark) == line) messages << mark.messages;
     return messages;
 }
 
 bool CheckMarksView::ErrorOn(int line) const {
     for (const Mark& mark : marks_)
-        if (LineOf(mark) == line && mark.error) return true;
+        if (mark.statement.hasSelection() && LineOf(mark) == line && mark.error) return true;
     return false;
 }
 
-// The cursors moved with the edit; a mark whose statement is gone (its line deleted) goes too.
+// The cursors moved with the edit; a mark whose statement is gone (its line deleted) no longer
+// counts, and goes once the document has finished its change: a cursor must not be destroyed
+// while the document clears or edits itself.
 void CheckMarksView::TextChanged() {
+    if (!pruneQueued_) {
+        pruneQueued_ = true;
+        QMetaObject::invokeMethod(this, &CheckMarksView::Prune, Qt::QueuedConnection);
+    }
+    update();
+}
+
+void CheckMarksView::Prune() {
+    pruneQueued_ = false;
     std::size_t before = marks_.size();
     std::erase_if(marks_, [](const Mark& mark) { return !mark.statement.hasSelection(); });
     if (marks_.size() != before) ApplyUnderlines();
-    update();
 }
 
 void CheckMarksView::ApplyUnderlines() {
@@ -99,7 +110,7 @@ void CheckMarksView::paintEvent(QPaintEvent*) {
     int lastLine = text_->cursorForPosition(QPoint(0, text_->viewport()->height())).blockNumber();
     for (const Mark& mark : marks_) {
         int line = LineOf(mark);
-        if (line < firstLine || line > lastLine) continue;
+        if (!mark.statement.hasSelection() || line < firstLine || line > lastLine) continue;
         QTextCursor start(text_->document());
         start.setPosition(mark.statement.selectionStart());
         QRect place = text_->cursorRect(start);

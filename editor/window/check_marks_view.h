@@ -43,11 +43,13 @@ private:
     };
     int LineOf(const Mark& mark) const;
     void TextChanged();
+    void Prune();
     void ApplyUnderlines();
     // Shows the messages of the line at that height of the text as a tooltip.
     bool ShowTooltip(QPoint global, int y);
 
     Texte1* text_;
     QWidget* viewport_;
+    bool pruneQueued_ = false;
     std::vector<Mark> marks_;
 };

@@ -32,6 +32,12 @@ Texte1::Texte1(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
+Texte1::~Texte1() {
+    QTextDocument* text = document();
+    text->disconnect(this);
+    for (QObject* child : children()) text->disconnect(child);
+}
+
 void Texte1::keyPressEvent(QKeyEvent* event) {
     // A shortcut (Ctrl+A, Ctrl+C...) types nothing, whatever text the key event carries.
     bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);

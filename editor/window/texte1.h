@@ -8,6 +8,9 @@ class Texte1 : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit Texte1(QWidget* parent = nullptr);
+    // The document's changes are no longer told to the box or its children (the pipelines, the
+    // check and its marks) once it goes: the document it takes with it announces its clearing.
+    ~Texte1() override;
 
     // Asked before a key goes in: false discards it.
     std::function<bool(const QString& text, int key)> keyPressed;

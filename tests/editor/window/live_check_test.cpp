@@ -119,7 +119,7 @@ TEST_F(LiveChecking, AMarkFollowsItsLineUntilTheNextCheckAndGoesWithIt) {
     Key(Qt::Key_Delete);
     EXPECT_EQ(Text(), "30 END\n");
     EXPECT_TRUE(Marks().MarkedLines().empty());
-    EXPECT_TRUE(window->text()->extraSelections().isEmpty());
+    EXPECT_TRUE(WaitUntil([this] { return window->text()->extraSelections().isEmpty(); }));
 }
 
 // The summary's figure after "NAME   :" in a listing.
