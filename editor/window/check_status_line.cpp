@@ -18,6 +18,10 @@ QColor CheckStatusLine::ColourOf(MemoryFit fit) {
 CheckStatusLine::CheckStatusLine(QWidget* parent) : QWidget(parent) {
     setObjectName("CheckStatus");
     setAutoFillBackground(true);
+    // A size smaller than the text's: the figures and the counts hold on one line of a narrow window.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    setFont(small);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
     figures_ = new QLabel(this);
@@ -27,6 +31,7 @@ CheckStatusLine::CheckStatusLine(QWidget* parent) : QWidget(parent) {
     counts_->setFlat(true);
     counts_->setFocusPolicy(Qt::NoFocus);
     counts_->setCursor(Qt::PointingHandCursor);
+    counts_->setStyleSheet("QPushButton { padding: 0px 4px; border: none; }");
     row->addWidget(figures_, 1);
     row->addWidget(counts_);
     connect(counts_, &QPushButton::clicked, this, &CheckStatusLine::countsClicked);
