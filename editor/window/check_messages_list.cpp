@@ -21,6 +21,8 @@ QListWidget* ShowCheckMessages(QWidget* parent, const std::vector<CheckMessage>&
     QObject::connect(list, &QListWidget::itemActivated, list,
                      [selectLine](QListWidgetItem* item) { selectLine(item->data(Qt::UserRole).toInt()); });
     list->resize(520, 200);
+    // Over the middle of the window it belongs to.
+    list->move(parent->geometry().center() - QPoint(list->width() / 2, list->height() / 2));
     list->show();
     return list;
 }
