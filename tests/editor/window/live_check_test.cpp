@@ -293,6 +293,7 @@ TEST_F(LiveChecking, TheMessagesAreInTheCompilersLanguageOfTheEditorsCode) {
     ASSERT_EQ(compiled.diagnostics.size(), 1u);
     EXPECT_EQ(Marks().MessagesOf(0), QStringList{FromCp1252(compiled.diagnostics[0].listed)});
     EXPECT_TRUE(Status().counts()->text().startsWith("1 errors")) << Status().counts()->text().toStdString();
+    EXPECT_EQ(window->findChild<QAction*>("M34")->text(), "Check while typing");
 }
 
 }  // namespace
