@@ -51,3 +51,12 @@ std::string ProgramWithOccurrencesOfA(std::size_t occurrences) {
     }
     return FilledUp(text);
 }
+
+std::string LabelledProgram() {
+    std::string program;
+    for (int line = 100; program.size() < kBenchmarkProgramSize; line += 10)
+        program += std::to_string(line) + " L" + std::to_string(line) + ": GOTO L" + std::to_string(line - 10) + "\r\n";
+    program.resize(kBenchmarkProgramSize);
+    while (program.back() == '\r' || program.back() == '\n') program.pop_back();
+    return program;
+}

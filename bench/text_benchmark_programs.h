@@ -10,6 +10,9 @@
 // editor could hold), CR LF lines, a label on every line.
 inline constexpr std::size_t kBenchmarkProgramSize = 32767;
 
+// "100 L100: GOTO L90" and so on, cut to exactly 32,767 characters.
+std::string LabelledProgram();
+
 // Every line defines a label and jumps: IF … THEN, GOTO, GOSUB and ON … GOTO lists to lines all
 // over the program, so renumbering rewrites a target on every line.
 std::string JumpingProgram();

@@ -1,5 +1,9 @@
 #include "bench/velmora_bench_window.h"
 
+#include "editor/window/texte1.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
@@ -33,4 +37,16 @@ fs::path BenchWindow::Write(const std::string& fileName, const std::string& byte
     fs::path path = root / fileName;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+}
+
+double TimedEnter(Texte1* text) {
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(text, &press);
+    text->viewport()->repaint();
+    double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(text, &release);
+    return milliseconds;
 }

@@ -1,33 +1,19 @@
 // velmora_enter_benchmark: Enter at the end of a 32,767-character program with a label on every
 // line, timed from the key event until the colouring pass has run and the changed blocks are
 // highlighted again and laid out. Prints the median and the slowest of the runs in milliseconds.
+#include "bench/text_benchmark_programs.h"
 #include "bench/velmora_bench_window.h"
 #include "editor/window/editor_text.h"
 #include "editor/window/texte1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
-
-namespace {
-
-// "100 L100: GOTO L90" and so on, cut to exactly 32,767 characters.
-std::string LabelledProgram() {
-    std::string program;
-    for (int line = 100; program.size() < 32767; line += 10)
-        program += std::to_string(line) + " L" + std::to_string(line) + ": GOTO L" + std::to_string(line - 10) + "\r\n";
-    program.resize(32767);
-    while (program.back() == '\r' || program.back() == '\n') program.pop_back();
-    return program;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -41,14 +27,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> times;
     for (int run = 0; run < 60; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QCoreApplication::sendEvent(text, &press);
-        text->viewport()->repaint();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
-        QCoreApplication::sendEvent(text, &release);
+        times.push_back(TimedEnter(text));
         QTest::keyClick(text, Qt::Key_Backspace);
         QCoreApplication::processEvents();
     }

@@ -5,6 +5,7 @@
 #include "compiler/driver/compile_session.h"
 #include "compiler/driver/labels.h"
 #include "compiler/driver/listing.h"
+#include "compiler/driver/memory_rule.h"
 #include "compiler/driver/pass_one.h"
 #include "compiler/driver/pass_two.h"
 #include "compiler/driver/source_lines.h"
@@ -63,6 +64,12 @@ CompiledText CompileText(std::string_view source, const CompileOptions& options)
     compiled.errorCount = session.errorCount;
     compiled.warningCount = session.warningCount;
     compiled.stepCount = session.stepCount;
+    compiled.registerCount = static_cast<int>(session.Regs.size());
+    compiled.registerBlocks = RegisterBlocks(session.Regs.size());
+    for (const std::string& slot : session.LabelSlots) {
+        if (slot.empty()) break;
+        ++compiled.labelCount;
+    }
     compiled.diagnostics = std::move(output.diagnostics);
     compiled.completionMessage = CompletionMessage(session);
     return compiled;

@@ -36,6 +36,13 @@ struct CompiledText {
     int errorCount = 0;
     int warningCount = 0;
     int stepCount = 0;
+    // The listing's Registers: the size of the register table, 00 to 02 included.
+    int registerCount = 0;
+    // The blocks of ten registers the memory warning counts (compiler/driver/memory_rule.h).
+    int registerBlocks = 0;
+    // The program labels handed out (jump targets, arrays' subroutines), of the kLabelPoolSize
+    // the calculator has (compiler/driver/labels.h); the user keys' labels are not among them.
+    int labelCount = 0;
     // Every message of the listing, in its order.
     std::vector<Diagnostic> diagnostics;
     // Text of the completion message box. Its first line holds the program's name as given (the

@@ -131,8 +131,19 @@ enum VelmoraPhrase : int {
     kPhraseOtherPageTip = 85,
     kPhraseViewSettingsTip = 86,
     kPhraseBackupSettingsTip = 87,
+
+    // The check while typing: the Options menu's item, the words of the status line under the
+    // text, the caption of the list of its messages and the word before a line's number there.
+    kPhraseCheckWhileTyping = 88,
+    kPhraseCheckSteps = 89,
+    kPhraseCheckRegisters = 90,
+    kPhraseCheckLabels = 91,
+    kPhraseCheckErrors = 92,
+    kPhraseCheckWarnings = 93,
+    kPhraseCheckMessages = 94,
+    kPhraseCheckLine = 95,
 };
 // The number of phrases: every index below it is a line of both language files.
-inline constexpr int kVelmoraPhraseCount = 88;
+inline constexpr int kVelmoraPhraseCount = 96;
 
 }  // namespace velmora

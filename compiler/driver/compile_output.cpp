@@ -12,7 +12,7 @@ void CompileOutput::ListingLine(std::string_view line) {
 namespace {
 
 void RecordDiagnostic(const CompileSession& session, CompileOutput& output, int phrase, std::string_view tail,
-                      DiagnosticSeverity severity) {
+                      DiagnosticSeverity severity, std::string_view listed) {
     // The phrase is trimmed already: only the tail can bring blanks at the end, and only an empty
     // phrase lets the tail's own blanks come first.
     std::string_view head = WithoutKindWord(session.Phrase(phrase));
@@ -22,24 +22,28 @@ void RecordDiagnostic(const CompileSession& session, CompileOutput& output, int 
     text += head;
     text += rest;
     text.resize(TrimmedRight(text).size());
-    output.diagnostics.push_back({output.fileLine, output.basicLine, severity, phrase, std::move(text)});
+    output.diagnostics.push_back({output.fileLine, output.basicLine, severity, phrase, std::move(text), std::string(Trimmed(listed))});
 }
 
 }  // namespace
 
 void ListDriverMessage(CompileSession& session, CompileOutput& output, int blanks, int phrase,
                        DiagnosticSeverity severity, const std::string& tail) {
+    std::size_t start = output.listing.size();
     output.listing.append(static_cast<std::size_t>(blanks), ' ');
     output.listing += session.Phrase(phrase);
-    output.ListingLine(tail);
+    output.listing += tail;
+    std::string_view listed = std::string_view(output.listing).substr(start);
     ++(severity == DiagnosticSeverity::Error ? session.errorCount : session.warningCount);
-    RecordDiagnostic(session, output, phrase, tail, severity);
+    RecordDiagnostic(session, output, phrase, tail, severity, listed);
+    output.listing += kCrLf;
 }
 
 void ListPendingMessage(CompileSession& session, CompileOutput& output, bool evenWhenBlank) {
     if (evenWhenBlank || !Trimmed(session.PendingMessage).empty()) {
         output.ListingLine(session.PendingMessage);
-        RecordDiagnostic(session, output, session.pendingPhrase, session.pendingTail, session.pendingSeverity);
+        RecordDiagnostic(session, output, session.pendingPhrase, session.pendingTail, session.pendingSeverity,
+                         session.PendingMessage);
     }
     session.ClearPendingMessage();
 }

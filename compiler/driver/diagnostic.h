@@ -15,6 +15,8 @@ struct Diagnostic {
     DiagnosticSeverity severity = DiagnosticSeverity::Error;
     int phrase = -1;   // index of the message's phrase in the compiler's language file
     std::string text;  // the message, cp1252, trimmed, without the kind word that opens its phrase
+    // The message as the listing words it: its line of the listing, kind word and all, trimmed.
+    std::string listed;
 };
 
 // A phrase without the kind word that opens it: "Error: missing = sign" and "Erreur : signe =

@@ -4,6 +4,7 @@
 #include "compiler/driver/compile_session.h"
 #include "compiler/driver/dispatch.h"
 #include "compiler/driver/labels.h"
+#include "compiler/driver/memory_rule.h"
 #include "compiler/expressions/expression.h"
 #include "compiler/korvix_phrases.h"
 #include "compiler/text/basic_text.h"
@@ -142,18 +143,10 @@ void CheckLoopsClosed(CompileSession& session, CompileOutput& output) {
 }
 
 void CheckMemoryFits(CompileSession& session, CompileOutput& output) {
-    // The calculator's 480 steps are shared with the data registers, 80 steps for each block of
-    // ten registers.
-    constexpr long kMemorySteps = 480;
-    constexpr long kStepsPerRegisterBlock = 80;
-    // Registers 00 to 02 serve arrays, strings and SWAP, which all name variables too: a program
-    // without any variable needs no register at all.
-    long registers = session.Regs.size() > 3 ? static_cast<long>(session.Regs.size()) : 0;
-    long blocks = (registers + 9) / 10;
-    long needed = session.stepCount + blocks * kStepsPerRegisterBlock;
-    if (needed <= kMemorySteps) return;
+    long blocks = RegisterBlocks(session.Regs.size());
+    if (session.stepCount <= StepsLeftBy(static_cast<int>(blocks))) return;
     AtTheEnd(output);
     ListDriverMessage(session, output, 0, kPhraseMemoryFull, DiagnosticSeverity::Warning,
                       " " + std::to_string(session.stepCount) + " + " + std::to_string(blocks * kStepsPerRegisterBlock) +
-                          " > " + std::to_string(kMemorySteps));
+                          " > " + std::to_string(kCalculatorSteps));
 }

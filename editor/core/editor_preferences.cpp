@@ -82,6 +82,9 @@ EditorPreferences ReadEditorPreferences(const SettingsStore& store, const std::s
     p.compilerButtonShown = StartsWithO(read(kParameters, "Korvix"));
     if (!p.compilerButtonShown) p.emulatorButtonShown = false;
     p.autoCompile = StartsWithO(read(kParameters, "QirAuto"));
+    // Checked while typed unless the settings say otherwise.
+    std::string checking = read(kParameters, "VerifFrappe");
+    p.checkWhileTyping = checking.empty() || StartsWithO(checking);
 
     // Numbering values that renumbering would refuse are no usable preference.
     number("NumDepart", p.startNumber);
@@ -123,6 +126,7 @@ void WriteEditorPreferences(const SettingsStore& store, const EditorPreferences&
     write(kParameters, "Korvix", YesNo(p.compilerButtonShown));
     write(kParameters, "Orvane", YesNo(p.emulatorButtonShown));
     write(kParameters, "QirAuto", YesNo(p.autoCompile));
+    write(kParameters, "VerifFrappe", YesNo(p.checkWhileTyping));
     write(kParameters, "NumDepart", std::to_string(p.startNumber));
     write(kParameters, "NumIncrement", std::to_string(p.increment));
     write(kTextSection, "Police", p.font.name);

@@ -34,6 +34,7 @@ struct EditorPreferences {
     bool compilerButtonShown = false;
     bool emulatorButtonShown = false;
     bool autoCompile = false;
+    bool checkWhileTyping = true;  // the program checked while it is typed
     int startNumber = 100;
     int increment = 10;
     FontPreference font;

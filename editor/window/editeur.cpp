@@ -13,6 +13,7 @@
 #include "editor/window/colour_highlighter.h"
 #include "editor/window/editor_tools.h"
 #include "editor/window/explorer_bar.h"
+#include "editor/window/live_check.h"
 #include "editor/window/print_command.h"
 #include "editor/window/replace_panel.h"
 #include "editor/window/text_assistants.h"
@@ -67,7 +68,7 @@ Editeur::Editeur(const EditeurSetup& setup)
     connect(explorerbar_, &ExplorerBar::folderChanged, this,
             [this](const std::string& folder) { document_.currentDirectory = folder; });
     connect(explorerbar_, &ExplorerBar::fileChosen, this, [this](const std::string& path) {
-        if (AskToSave()) LoadDocument(path);
+        if (AskToSave() && LoadDocument(path)) texte1_->setFocus(Qt::OtherFocusReason);
     });
     BuildMenus();
     BuildSpecialMenu();
@@ -107,8 +108,13 @@ void Editeur::BuildTextBox() {
         if (hooks_.renumber) {
             hooks_.renumber();
             pipelines_->Recolour();
+            if (liveCheck_->enabled()) liveCheck_->CheckNow();
         }
     });
+    // An undo or redo of a whole renumbering or Replace all brings back text the colours of which
+    // the highlighter no longer holds.
+    connect(texte1_, &Texte1::linesRestored, this, [this] { pipelines_->RecolourWithoutEdits(); });
+    liveCheck_ = new LiveCheck(texte1_, [this] { return pipelines_->TextBytes(); });
 }
 
 void Editeur::Start(const std::string& commandLine) {
@@ -145,7 +151,15 @@ void Editeur::LoadPreferences() {
     ApplyButtonVisibility();
     ApplyFont();
     highlighter_->setColours(preferences_.colours);
+    actions_.M34->setChecked(preferences_.checkWhileTyping);
+    if (liveCheck_->enabled() != preferences_.checkWhileTyping) liveCheck_->SetEnabled(preferences_.checkWhileTyping);
     LayoutWindow();
+}
+
+void Editeur::SetCheckWhileTyping(bool on) {
+    preferences_.checkWhileTyping = on;
+    actions_.M34->setChecked(on);
+    liveCheck_->SetEnabled(on);
 }
 
 void Editeur::ReloadPreferences() {
@@ -306,6 +320,11 @@ void Editeur::ShowSpecialMenu() {
 }
 
 bool Editeur::HandleHotKey(QKeyCombination key) {
+    // F8 and Shift+F8: the next and the previous line the check marked.
+    if (key.key() == Qt::Key_F8 && (key.keyboardModifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        liveCheck_->GoToMark(key.keyboardModifiers() == Qt::NoModifier);
+        return true;
+    }
     if (key.keyboardModifiers() != (Qt::ShiftModifier | Qt::AltModifier)) return false;
     switch (key.key()) {
     case Qt::Key_B: ToggleToolbar(); return true;

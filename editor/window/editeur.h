@@ -18,6 +18,7 @@ class EditorText;
 class ExplorerBar;
 class FileList;
 class FolderList;
+class LiveCheck;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -46,7 +47,7 @@ struct EditeurActions {
     QAction *M1 = nullptr, *M10 = nullptr, *M11 = nullptr, *M12 = nullptr, *M14 = nullptr, *M13 = nullptr;
     QAction *M2 = nullptr, *M21 = nullptr, *M22 = nullptr, *M23 = nullptr, *M27 = nullptr, *M24 = nullptr,
             *M25 = nullptr, *M26 = nullptr;
-    QAction *M3 = nullptr, *M31 = nullptr, *M33 = nullptr, *M32 = nullptr;
+    QAction *M3 = nullptr, *M31 = nullptr, *M33 = nullptr, *M32 = nullptr, *M34 = nullptr;
     QAction *M4 = nullptr, *M41 = nullptr;
     std::array<QAction*, 9> MnSpc{};
     std::array<QAction*, 4> Mcomp{};
@@ -145,6 +146,9 @@ public:
     QMenu* specialMenu() const { return mnuSpec_; }
     QMenu* compileMenu() const { return mCompile_; }
     ColourHighlighter* highlighter() const { return highlighter_; }
+    LiveCheck* liveCheck() const { return liveCheck_; }
+    // The check while typing on or off, as the Options menu's item and the preferences hold it.
+    void SetCheckWhileTyping(bool on);
 
     // The "shown" states, kept in the preferences apart from Qt's visibility (a child of a hidden
     // bar is never visible).
@@ -179,6 +183,8 @@ private:
     void ShowLoadFailure(const BoundedRead& read, const std::string& path);
     void ShowSaveFailure(const std::string& path, int error);
     void ApplyFont();
+    // The check's words in the window's language, its messages in the compiler's.
+    void LoadCheckPhrases();
     void PlaceWindow();
     void NameNewDocument();
 
@@ -201,6 +207,7 @@ private:
     Texte1* texte1_ = nullptr;
     ColourHighlighter* highlighter_ = nullptr;
     TextPipelines* pipelines_ = nullptr;
+    LiveCheck* liveCheck_ = nullptr;
     QListWidget* list1_ = nullptr;
     QWidget* image1_ = nullptr;
     ReplacePanel* replacePanel_ = nullptr;

@@ -17,6 +17,7 @@
 #include "editor/window/colour_highlighter.h"
 #include "editor/window/ed_colors.h"
 #include "editor/window/explorer_bar.h"
+#include "editor/window/live_check.h"
 #include "editor/window/text_assistants.h"
 #include "editor/window/text_pipelines.h"
 #include "editor/window/texte1.h"
@@ -89,6 +90,9 @@ void Editeur::ShowLoadedText(const std::string& bytes, const std::string& path) 
     document_.programPath = ProgramPathOf(path);
     SetDocumentCommands(true);
     document_.modified = false;
+    // Nothing is selected in the text just loaded: the help button goes.
+    if (hooks_.selectionChanged) hooks_.selectionChanged();
+    if (liveCheck_->enabled()) liveCheck_->CheckNow();
 }
 
 // A file the system could not read shows the system's error; a file the editor refuses (a

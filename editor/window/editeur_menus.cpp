@@ -5,7 +5,9 @@
 #include "common/gui/text_encoding.h"
 #include "common/language.h"
 #include "editor/velmora_phrases.h"
+#include "editor/window/live_check.h"
 #include "editor/window/replace_panel.h"
+#include "editor/window/tool_phrases.h"
 
 #include <QAction>
 #include <QLabel>
@@ -62,6 +64,12 @@ void Editeur::BuildMenus() {
     a.M31 = add(options, {"M31", "&Police...", QKeySequence(), false}, [this] { ChooseFont(); });
     a.M33 = add(options, {"M33", "Couleurs...", QKeySequence(), false}, [this] { ChooseColours(); });
     a.M32 = add(options, {"M32", "&Langue...", QKeySequence(), true}, [this] { ChooseLanguage(); });
+    a.M34 = add(options, {"M34", "V\u00e9rifier en cours de frappe", QKeySequence(), true}, nullptr);
+    a.M34->setCheckable(true);
+    a.M34->setChecked(true);
+    connect(a.M34, &QAction::toggled, this, [this](bool on) {
+        if (on != preferences_.checkWhileTyping) SetCheckWhileTyping(on);
+    });
 
     QMenu* help = menu("M4", "&?", a.M4);
     a.M41 = add(help, {"M41", "&A propos...", QKeySequence("F1"), false}, [this] { ShowAbout(); });
@@ -123,6 +131,7 @@ std::vector<Editeur::Caption> Editeur::Captions() const {
         {a.M31, kPhraseFont},
         {a.M32, kPhraseLanguage},
         {a.M33, kPhraseColours, "", "..."},
+        {a.M34, kPhraseCheckWhileTyping},
         {a.M4, kPhraseHelpMenu},
         {a.M41, kPhraseAbout},
         {a.MnSpc[0], kPhraseButtonBar},
@@ -144,7 +153,9 @@ std::vector<Editeur::Caption> Editeur::Captions() const {
 
 void Editeur::LoadPhrases() {
     qtTranslations_.Follow(TwoCharacterCode(preferences_.languageCode));
-    if (!LoadVelmoraPhrases(phrases_, setup_.programDirectory, preferences_.languageCode)) return;
+    bool loaded = LoadVelmoraPhrases(phrases_, setup_.programDirectory, preferences_.languageCode);
+    LoadCheckPhrases();
+    if (!loaded) return;
     for (const Caption& row : Captions()) {
         QString text = FromCp1252(row.prefix + phrases_.Phrase(row.phrase) + row.suffix);
         if (auto* item = qobject_cast<QAction*>(row.control))
@@ -155,4 +166,19 @@ void Editeur::LoadPhrases() {
             label->setText(text);
     }
     ApplyToolTips();
+}
+
+void Editeur::LoadCheckPhrases() {
+    using namespace velmora;
+    auto compiler = std::make_shared<PhraseTable>();
+    if (!LoadKorvixPhrases(*compiler, setup_.programDirectory, preferences_.languageCode))
+        LoadKorvixPhrases(*compiler, setup_.programDirectory, "FR");
+    auto word = [this](int phrase, const char* builtIn) { return ToCp1252(ToolPhrase(phrases_, phrase, builtIn)); };
+    LiveCheck::Words words;
+    words.status = {word(kPhraseCheckSteps, "pas"), word(kPhraseCheckRegisters, "registres"),
+                    word(kPhraseCheckLabels, "\u00e9tiquettes"), word(kPhraseCheckErrors, "erreur(s)"),
+                    word(kPhraseCheckWarnings, "avertissement(s)")};
+    words.listCaption = ToolPhrase(phrases_, kPhraseCheckMessages, "Messages de la v\u00e9rification");
+    words.lineWord = ToolPhrase(phrases_, kPhraseCheckLine, "Ligne");
+    liveCheck_->SetPhrases(std::move(compiler), std::move(words));
 }

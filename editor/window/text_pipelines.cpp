@@ -172,7 +172,30 @@ void TextPipelines::Recolour() { Colour(false); }
 
 void TextPipelines::RecolourAllBlocks() { Colour(true); }
 
-void TextPipelines::Colour(bool allBlocks) {
+namespace {
+
+// A keyword the pass would have written in capitals, left as it is, is no keyword yet: it takes
+// the text colour, as it had before its capitals were written.
+void KeepUnwrittenInTextColour(const QString& text, ControlColours& coloured) {
+    std::size_t line = 0, column = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            ++line;
+            column = 0;
+            continue;
+        }
+        if (text[i] != coloured.text[i] && line < coloured.classesByLine.size() &&
+            column < coloured.classesByLine[line].size())
+            coloured.classesByLine[line][column] = 0;
+        ++column;
+    }
+}
+
+}  // namespace
+
+void TextPipelines::RecolourWithoutEdits() { Colour(true, false); }
+
+void TextPipelines::Colour(bool allBlocks, bool rewrite) {
     suppressChange_ = true;
     ++programEdits_;
     highlighter_->setColours(colours_);
@@ -183,7 +206,7 @@ void TextPipelines::Colour(bool allBlocks) {
     QString before = text_->wholeText();
     ControlColours coloured = RecolourControlText(before);
     // Keywords come back upper-cased: only the characters that changed are rewritten.
-    if (coloured.text != before && coloured.text.size() == before.size()) {
+    if (rewrite && coloured.text != before && coloured.text.size() == before.size()) {
         QTextCursor caret = text_->textCursor();
         int anchor = caret.anchor(), position = caret.position();
         for (qsizetype i = 0; i < before.size(); ++i) {
@@ -197,6 +220,7 @@ void TextPipelines::Colour(bool allBlocks) {
         caret.setPosition(position, QTextCursor::KeepAnchor);
         text_->setTextCursor(caret);
     }
+    if (!rewrite) KeepUnwrittenInTextColour(before, coloured);
     highlighter_->Apply(coloured.classesByLine, allBlocks);
     --programEdits_;
     suppressChange_ = false;

@@ -69,6 +69,9 @@ public:
     void Recolour() override;
     // Every block drawn again, as after a change of the font or the colours.
     void RecolourAllBlocks();
+    // Every block drawn again over the text as it is, which is not rewritten: after an undo or a
+    // redo, a rewrite would be a new step that ends the redo history.
+    void RecolourWithoutEdits();
 
     // A whole new text in the box (New), as the program's own edit.
     void ReplaceWholeText(const QString& text);
@@ -83,7 +86,7 @@ private:
     // The text-change pipeline for `added` characters at `position`; `typed` is the character the
     // change inserted when it came from a key typed at the caret (else empty).
     void TextChanged(int position, int added, const QString& typed, bool fromKey);
-    void Colour(bool allBlocks);
+    void Colour(bool allBlocks, bool rewrite = true);
 
     Texte1* text_;
     ColourHighlighter* highlighter_;

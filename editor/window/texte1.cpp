@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -25,6 +27,15 @@ Texte1::Texte1(QWidget* parent) : QPlainTextEdit(parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(false);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (undoing_ && document()->findBlock(position) != document()->findBlock(position + added)) spannedLines_ = true;
+    });
+}
+
+Texte1::~Texte1() {
+    QTextDocument* text = document();
+    text->disconnect(this);
+    for (QObject* child : children()) text->disconnect(child);
 }
 
 void Texte1::keyPressEvent(QKeyEvent* event) {
@@ -43,6 +54,8 @@ void Texte1::keyPressEvent(QKeyEvent* event) {
     // A typed character and what the assistants add for it are one undo step: the key's own edit
     // is closed as a block, which the assistants then join. The block starts at the caret, which
     // is where an undo of it puts the caret back.
+    undoing_ = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    spannedLines_ = false;
     inKey_ = true;
     QTextCursor group = textCursor();
     bool grouped = !typing_.isEmpty();
@@ -50,9 +63,16 @@ void Texte1::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
     if (grouped) group.endEditBlock();
     inKey_ = false;
+    undoing_ = false;
     QString typed = typing_;
     typing_.clear();
     if (keyDone) keyDone(typed);
+    if (spannedLines_) emit linesRestored();
+}
+
+void Texte1::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    emit resized();
 }
 
 void Texte1::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,9 @@ class Texte1 : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit Texte1(QWidget* parent = nullptr);
+    // The document's changes are no longer told to the box or its children (the pipelines, the
+    // check and its marks) once it goes: the document it takes with it announces its clearing.
+    ~Texte1() override;
 
     // Asked before a key goes in: false discards it.
     std::function<bool(const QString& text, int key)> keyPressed;
@@ -22,12 +25,20 @@ public:
     // no-break space (the file's byte 0xA0) stays what it is instead of becoming a blank.
     QString wholeText() const;
 
+    // Room beside and under the text for the check's marks and status line.
+    void SetMargins(int left, int bottom) { setViewportMargins(left, 0, 0, bottom); }
+
 signals:
     void rightPressed();
+    // An undo or a redo by its key brought back text over more than one line (a renumbering, a
+    // Replace all), which the colours' classes did not follow.
+    void linesRestored();
+    void resized();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -35,4 +46,6 @@ protected:
 private:
     QString typing_;
     bool inKey_ = false;
+    bool undoing_ = false;
+    bool spannedLines_ = false;
 };

@@ -1,10 +1,15 @@
+#include "common/phrase_table.h"
 #include "compiler/compile_text.h"
+#include "compiler/driver/labels.h"
+#include "compiler/driver/memory_rule.h"
 #include "compiler/files/text_file.h"
+#include "compiler/text/basic_text.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/session_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -92,6 +97,76 @@ TEST(CompileText, TouchesNoFile) {
     EXPECT_GT(errors, 0);  // the faulty goldens went through their messages too
     EXPECT_TRUE(fs::is_empty(temp));
     EXPECT_TRUE(fs::is_empty(work));
+}
+
+// The figure the summary's line gives after "NAME   :" ("Steps", "Registers").
+int SummaryFigure(const std::string& listing, const std::string& name) {
+    std::size_t at = listing.find(" " + name + " ");
+    if (at == std::string::npos) return -1;
+    std::size_t colon = listing.find(':', at);
+    return std::atoi(listing.c_str() + colon + 1);
+}
+
+// The rows of the labels table that name one of the calculator's program labels (the user keys'
+// rows name their key).
+int ProgramLabelRows(const std::string& listing) {
+    std::size_t table = listing.find("L A B E L S");
+    if (table == std::string::npos) return 0;
+    int rows = 0;
+    for (std::size_t at = listing.find(" =>   ", table); at != std::string::npos; at = listing.find(" =>   ", at + 1)) {
+        std::size_t end = listing.find("\r\n", at);
+        std::string label = Trim(listing.substr(at + 6, end - at - 6));
+        for (const char* pool : kLabelPool)
+            if (label == Trim(pool)) ++rows;
+    }
+    return rows;
+}
+
+// The figures beside the texts are the listing's: its Steps and Registers, the rows of its labels
+// table, the blocks of its memory warning; and each message is a line of the listing, as it words it.
+TEST(CompileText, FiguresAndMessagesAreTheListings) {
+    PhraseTable french;
+    ASSERT_TRUE(french.LoadFile((fs::path(PROGRAM_DIR) / "KORVIXFR.lan").string()));
+    for (const fs::path& path : SamplePrograms()) {
+        SCOPED_TRACE(path.string());
+        std::string source = ReadTextFile(path.string()).value_or("");
+        CompiledText text = CompileText(source, OptionsLikeTheFixture("PROG.bas", "PROG", french));
+        std::string listing = text.Listing();
+        EXPECT_EQ(text.stepCount, SummaryFigure(listing, "Steps"));
+        EXPECT_EQ(text.registerCount, SummaryFigure(listing, "Registers"));
+        EXPECT_EQ(text.labelCount, ProgramLabelRows(listing));
+        EXPECT_EQ(text.registerBlocks, RegisterBlocks(static_cast<std::size_t>(text.registerCount)));
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = listing.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(Trim(listing.substr(at, end - at)));
+        for (const Diagnostic& diagnostic : text.diagnostics) {
+            EXPECT_FALSE(diagnostic.listed.empty());
+            EXPECT_NE(std::find(lines.begin(), lines.end(), diagnostic.listed), lines.end()) << diagnostic.listed;
+        }
+    }
+}
+
+TEST(CompileText, RegisterBlocksOfTheMemoryWarning) {
+    struct Case {
+        const char* source;
+        int registers, blocks;
+        bool memoryWarning;
+    };
+    for (const Case& c : {
+             Case{"10 PRINT 1\r\n", 3, 0, false},
+             Case{"10 LET A = 1\r\n", 4, 1, false},
+             Case{"10 DIM A(7)\r\n20 LET A(1) = 2\r\n", 10, 1, false},
+             Case{"10 DIM A(8)\r\n20 LET A(1) = 2\r\n", 11, 2, false},
+             Case{"10 DIM A(48)\r\n20 LET A(1) = 2\r\n", 51, 6, true},
+         }) {
+        SCOPED_TRACE(c.source);
+        CompiledText text = CompileText(c.source, OptionsLikeTheFixture("PROG.bas", "PROG", NumberedPhrases()));
+        EXPECT_EQ(text.errorCount, 0);
+        EXPECT_EQ(text.registerCount, c.registers);
+        EXPECT_EQ(text.registerBlocks, c.blocks);
+        EXPECT_EQ(text.warningCount > 0, c.memoryWarning);
+        EXPECT_EQ(text.stepCount > StepsLeftBy(text.registerBlocks), c.memoryWarning);
+    }
 }
 
 }  // namespace

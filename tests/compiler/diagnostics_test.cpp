@@ -63,12 +63,12 @@ TEST(Diagnostics, PlaceAndMessage) {
         const char* line;
     };
     for (const Case& c : {
-             Case{{4, "40", Severity::Error, 33, "parenthesis not closed"}, "MEAN.bas:4: error: parenthesis not closed (line 40)"},
-             Case{{12, "5", Severity::Warning, 36, "not greater"}, "MEAN.bas:12: warning: not greater (line 5)"},
-             Case{{3, "", Severity::Error, 23, "a blank must"}, "MEAN.bas:3: error: a blank must"},
-             Case{{0, "", Severity::Error, 18, "FOR loop still open"}, "MEAN.bas: error: FOR loop still open"},
-             Case{{0, "", Severity::Warning, 45, "do not fit: 500 + 80 > 480"}, "MEAN.bas: warning: do not fit: 500 + 80 > 480"},
-             Case{{7, "70", Severity::Error, 19, ""}, "MEAN.bas:7: error: (line 70)"},
+             Case{{4, "40", Severity::Error, 33, "parenthesis not closed", ""}, "MEAN.bas:4: error: parenthesis not closed (line 40)"},
+             Case{{12, "5", Severity::Warning, 36, "not greater", ""}, "MEAN.bas:12: warning: not greater (line 5)"},
+             Case{{3, "", Severity::Error, 23, "a blank must", ""}, "MEAN.bas:3: error: a blank must"},
+             Case{{0, "", Severity::Error, 18, "FOR loop still open", ""}, "MEAN.bas: error: FOR loop still open"},
+             Case{{0, "", Severity::Warning, 45, "do not fit: 500 + 80 > 480", ""}, "MEAN.bas: warning: do not fit: 500 + 80 > 480"},
+             Case{{7, "70", Severity::Error, 19, "", ""}, "MEAN.bas:7: error: (line 70)"},
          }) {
         EXPECT_EQ(DiagnosticPlace("MEAN.bas", c.diagnostic) + DiagnosticMessage(c.diagnostic), c.line);
     }
@@ -145,6 +145,7 @@ TEST(Diagnostics, TheTailFollowsThePhrase) {
     ListPendingMessage(f.session, output);
     EXPECT_EQ(output.listing, "       P43 101\r\n");
     ExpectDiagnostics(output.diagnostics, {{9, "90", Severity::Error, 43, "P43 101"}});
+    EXPECT_EQ(output.diagnostics[0].listed, "P43 101");
     EXPECT_EQ(f.session.PendingMessage, "");
 }
 

@@ -12,6 +12,7 @@ EditorPreferences UnusualPreferences(const std::string& workFolder) {
     written.width = 9000;
     written.toolbarShown = written.explorerShown = written.explorerRight = true;
     written.compilerButtonShown = written.emulatorButtonShown = written.autoCompile = true;
+    written.checkWhileTyping = false;
     written.startNumber = 1000;
     written.increment = 5;
     written.font = {"DejaVu Sans Mono", 12, "Oui", "Non"};
@@ -28,6 +29,7 @@ void ExpectUnusualPreferences(const EditorPreferences& read, const std::string& 
     EXPECT_EQ(read.width, 9000);
     EXPECT_TRUE(read.toolbarShown && read.explorerShown && read.explorerRight && read.compilerButtonShown &&
                 read.emulatorButtonShown && read.autoCompile);
+    EXPECT_FALSE(read.checkWhileTyping);
     EXPECT_EQ(read.startNumber, 1000);
     EXPECT_EQ(read.increment, 5);
     EXPECT_EQ(read.font.name, "DejaVu Sans Mono");

@@ -55,6 +55,25 @@ TEST_F(Document, SaveAsksEveryTimeAndWritesTheTextExactly) {
     EXPECT_TRUE(window->document().modified);
 }
 
+TEST_F(Document, ADoubleClickInTheFileListGivesTheTextTheFocus) {
+    Set("Explorerbar", "Oui");
+    Source("other.bas", "10 END\r\n");
+    Open();
+    FileList* files = window->fileList();
+    files->setFolder(Q(folders.work));
+    int index = -1;
+    for (int i = 0; i < files->count(); ++i)
+        if (files->entry(i) == "other.bas") index = i;
+    ASSERT_GE(index, 0);
+    files->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return files->hasFocus(); }));
+    QPoint centre = files->visualItemRect(files->item(index)).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(Text(), "10 END\n");
+    EXPECT_TRUE(window->text()->hasFocus());
+}
+
 TEST_F(Document, ANewDocumentIsSavedInTheCurrentFolder) {
     Set("Repert", folders.work.string());
     Open();

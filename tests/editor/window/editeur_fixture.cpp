@@ -1,8 +1,10 @@
 #include "tests/editor/window/editeur_fixture.h"
 
+#include "editor/window/colour_highlighter.h"
 #include "editor/window/texte1.h"
 
 #include <QTest>
+#include <QTextBlock>
 
 namespace fs = std::filesystem;
 
@@ -59,3 +61,26 @@ void EditeurWindow::Type(const QString& text) {
 void EditeurWindow::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window->text(), key, modifiers); }
 
 QString EditeurWindow::Text() const { return window->text()->toPlainText(); }
+
+EditeurWindow::ColouredText EditeurWindow::Coloured() const {
+    ColouredText coloured{Text(), {}};
+    int line = 0;
+    for (QTextBlock block = window->text()->document()->firstBlock(); block.isValid(); block = block.next(), ++line) {
+        std::string classes;
+        for (int i = 0; i + 1 < block.length(); ++i)
+            classes += static_cast<char>('0' + window->highlighter()->ClassAt(line, i));
+        coloured.classes.push_back(classes);
+    }
+    return coloured;
+}
+
+void EditeurWindow::ExpectUndoAndRedoInColours(const ColouredText& before, const ColouredText& after) {
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ColouredText undone = Coloured();
+    EXPECT_EQ(undone.text, before.text);
+    EXPECT_EQ(undone.classes, before.classes);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ColouredText redone = Coloured();
+    EXPECT_EQ(redone.text, after.text);
+    EXPECT_EQ(redone.classes, after.classes);
+}

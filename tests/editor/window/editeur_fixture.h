@@ -8,6 +8,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 class EditeurWindow : public ::testing::Test, protected ScriptedServices {
 protected:
@@ -27,6 +29,15 @@ protected:
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString Text() const;
+    // The text with the colour classes the highlighter holds for each of its lines, one digit a
+    // character.
+    struct ColouredText {
+        QString text;
+        std::vector<std::string> classes;
+    };
+    ColouredText Coloured() const;
+    // Undo of the last step brings back `before` in its colours, redo `after` in its own.
+    void ExpectUndoAndRedoInColours(const ColouredText& before, const ColouredText& after);
     QWidget* Control(const char* name) const { return window->findChild<QWidget*>(name); }
 
     TestFolders folders;

@@ -1,5 +1,6 @@
 // Find, Find next and Replace through their dialogs and the confirmation panel, with real keys
 // and clicks.
+#include "editor/window/editor_text.h"
 #include "editor/window/texte1.h"
 #include "tests/editor/window/editeur_fixture.h"
 
@@ -145,6 +146,17 @@ TEST_F(FindAndReplace, ReplaceAllIsOneEditAndOneUndoStep) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Text(), QString(c.program).replace("\r\n", "\n")) << c.program;
     }
+}
+
+TEST_F(FindAndReplace, UndoAndRedoOfAReplaceAllShowTheTextInItsColours) {
+    Load("10 PRINT 1\r\n20 GOTO 10\r\n");
+    ColouredText loaded = Coloured();
+    ASSERT_EQ(loaded.classes[1].substr(3, 4), "2222");
+    ReplaceAnswer("1", "7", false, "cde_tout");
+    Key(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_EQ(Text(), "70 PRINT 7\n20 GOTO 70\n");
+    window->editorText().Recolour();
+    ExpectUndoAndRedoInColours(loaded, Coloured());
 }
 
 TEST_F(FindAndReplace, ConfirmationYesNoAndCancel) {

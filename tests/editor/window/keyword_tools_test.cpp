@@ -138,6 +138,17 @@ TEST_F(KeywordTools, TheHelpButtonFollowsTheSelection) {
     }
 }
 
+TEST_F(KeywordTools, AFileLoadedHidesTheHelpButton) {
+    Open();
+    Type("PRINT 1\n");
+    Select(4, 5);
+    ASSERT_FALSE(window->helpButton()->isHidden());
+    window->document().modified = false;
+    ASSERT_TRUE(window->LoadDocument(Source("LOADED.bas", "10 PRINT 2\r\n").string()));
+    EXPECT_TRUE(window->helpButton()->isHidden());
+    EXPECT_FALSE(window->helpButton()->isEnabled());
+}
+
 TEST_F(KeywordTools, TheHelpButtonShowsTheHelpInBothLanguages) {
     struct Case {
         const char* code;

@@ -68,6 +68,17 @@ TEST_F(Renumbering, TheExampleProgramGetsNewNumbersAndTargetsAsOneUndoStep) {
     EXPECT_EQ(Stored("NumIncrement"), "5");
 }
 
+TEST_F(Renumbering, UndoAndRedoOfARenumberingShowTheTextInItsColours) {
+    Open();
+    window->LoadDocument(Source("JUMPS.bas", "5 GOTO 7\r\n7 PRINT\r\n").string());
+    ColouredText loaded = Coloured();
+    ASSERT_EQ(loaded.classes[0].substr(2, 4), "2222");
+    Answer("100", "10");
+    RightPress();
+    ASSERT_EQ(Text(), "100 GOTO 110\n110 PRINT\n");
+    ExpectUndoAndRedoInColours(loaded, Coloured());
+}
+
 TEST_F(Renumbering, CancelAndEscapeChangeNothing) {
     Open();
     window->LoadDocument(Source("A.bas", "5 GOTO 7\r\n7 PRINT").string());
