@@ -80,7 +80,7 @@ TEST_F(LiveChecking, AMissingTargetIsMarkedAfterThePauseAndGoesWithItsTarget) {
     EXPECT_EQ(underlines[0].cursor.selectedText(), "GOTO 500");
     EXPECT_EQ(underlines[0].format.underlineStyle(), QTextCharFormat::WaveUnderline);
     EXPECT_EQ(underlines[0].format.underlineColor(), CheckMarksView::ColourOf(true));
-    EXPECT_EQ(Status().counts()->text(), QString::fromUtf8("1 erreurs \u00b7 0 avertissements"));
+    EXPECT_EQ(Status().counts()->text(), QString::fromUtf8("1 erreur(s) \u00b7 0 avertissement(s)"));
     EXPECT_EQ(Status().figures()->text(), QString::fromUtf8("\u2014"));
 
     Key(Qt::Key_End);
@@ -176,7 +176,7 @@ TEST_F(LiveChecking, AnArrayBeyondTheMemoryTurnsTheFiguresRed) {
     EXPECT_EQ(Status().figures()->palette().color(QPalette::WindowText), CheckStatusLine::ColourOf(MemoryFit::Over));
     EXPECT_TRUE(Status().figures()->text().contains(QString::fromUtf8("51 registres (60)")))
         << Status().figures()->text().toStdString();
-    EXPECT_EQ(Status().counts()->text(), QString::fromUtf8("0 erreurs \u00b7 1 avertissements"));
+    EXPECT_EQ(Status().counts()->text(), QString::fromUtf8("0 erreur(s) \u00b7 1 avertissement(s)"));
     // The memory warning belongs to the end of the program: no line is marked for it.
     EXPECT_TRUE(Marks().MarkedLines().empty());
 }
