@@ -2,45 +2,18 @@
 // /tmp itself.
 #include "common/platform/environment.h"
 #include "common/platform/user_temp_folder.h"
+#include "tests/common/scoped_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets or unsets the variables for one test and puts them back after it.
-class Environment {
-public:
-    // Newest first: a variable set twice gets back the value it had before the first.
-    ~Environment() {
-        for (auto entry = saved_.rbegin(); entry != saved_.rend(); ++entry) {
-            const auto& [name, value] = *entry;
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-    void Set(const std::string& name, const char* value) {
-        const char* old = std::getenv(name.c_str());
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value)
-            ::setenv(name.c_str(), value, 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 bool PrivateToMe(const std::string& folder) {
     struct stat info {};
@@ -52,7 +25,7 @@ TEST(TempFolder, TempThenTmpdirThenTheUsersOwnFolder) {
     fs::path runtime = fs::temp_directory_path() / ("temp-folder-test-" + std::to_string(::getpid()));
     fs::remove_all(runtime);
     fs::create_directories(runtime);
-    Environment environment;
+    ScopedEnvironment environment;
     environment.Set("TEMP", "/some/temp");
     environment.Set("TMPDIR", "/some/tmpdir");
     environment.Set("XDG_RUNTIME_DIR", runtime.c_str());

@@ -1,13 +1,12 @@
 #include "common/platform/file_names.h"
 #include "common/settings_store.h"
 #include "compiler/files/text_file.h"
+#include "tests/common/scoped_environment.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -26,15 +25,7 @@ protected:
         source = (work / "P.bas").string();
         WriteTextFile(source, Lines({"10 END"}));
     }
-    void TearDown() override {
-        for (auto& [name, value] : saved)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-    }
-    void Set(const std::string& name, const std::string& value) {
-        const char* old = std::getenv(name.c_str());
-        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
+    void Set(const std::string& name, const std::string& value) { environment.Set(name, value); }
     std::string Completion(std::vector<std::string> options = {}, const std::vector<std::string>& locale = kFrench) {
         options.insert(options.end(), {"--temp", work.string(), source});
         return RunBuiltProgram("korvixc", options, locale).out;
@@ -46,7 +37,7 @@ protected:
 
     fs::path work, windows, registry;
     std::string source;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    ScopedEnvironment environment;
 };
 
 TEST_F(KorvixcLanguage, FollowsTheStoredLanguageUnlessTheCommandLineNamesOne) {

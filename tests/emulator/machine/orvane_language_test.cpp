@@ -4,13 +4,12 @@
 #include "common/settings_store.h"
 #include "compiler/files/text_file.h"
 #include "emulator/orvane_phrases.h"
+#include "tests/common/scoped_environment.h"
 #include "tests/compiler/compile_fixture.h"
 #include "tests/compiler/run_program.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -44,15 +43,7 @@ protected:
         Set("SystemRoot", windows.string());
         Set("WORKBENCH_REGISTRY_DIR", registry.string());
     }
-    void TearDown() override {
-        for (auto& [name, value] : saved)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-    }
-    void Set(const std::string& name, const std::string& value) {
-        const char* old = std::getenv(name.c_str());
-        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
+    void Set(const std::string& name, const std::string& value) { environment.Set(name, value); }
     static void StoreKorvixLanguage(const std::string& code) {
         SettingsStore(KorvixProfile(), PROGRAM_DIR).WriteSetting("Parametres", "Langue", code, "Register");
     }
@@ -64,7 +55,7 @@ protected:
     static inline const std::vector<std::string> kEnglish{"LC_ALL=", "LC_MESSAGES=", "LANG=en_GB.UTF-8"};
 
     fs::path windows, registry;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    ScopedEnvironment environment;
 };
 
 TEST_F(OrvaneLanguage, HelpAndMessagesFollowKorvixsLanguageElseTheLocale) {
