@@ -74,6 +74,13 @@ std::size_t FindText(std::string_view text, std::string_view part, std::size_t f
     return std::string_view::npos;
 }
 
+void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces) {
+    std::size_t size = out.size();
+    for (std::string_view piece : pieces) size += piece.size();
+    out.reserve(size);
+    for (std::string_view piece : pieces) out += piece;
+}
+
 std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from) {
     if (from > text.size() || part.size() > text.size() - from) return std::string_view::npos;
     if (part.empty()) return from;
