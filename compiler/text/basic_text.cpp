@@ -1,5 +1,6 @@
 #include "compiler/text/basic_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -173,6 +174,8 @@ std::optional<int> SixteenBitValue(std::string_view text) {
 
 std::vector<std::string> SplitAtCommas(std::string_view text) {
     std::vector<std::string> items;
+    // Room for every item at once: one more than the commas.
+    items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     std::size_t start = 0;
     while (true) {
         std::size_t comma = text.find(',', start);
