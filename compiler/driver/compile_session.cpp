@@ -40,6 +40,8 @@ void RegisterTable::Reset() {
     // worked out once: the fuzzer resets a session for every line it translates.
     static const std::size_t kReservedSlot = NameHash(kReservedRegister) & (kFirstTableSize - 1);
     entries_.assign(3, kReservedRegister);
+    // Room for the names the first table holds before it grows.
+    entries_.reserve(kFirstTableSize / 2);
     Index(kReservedSlot, 0);
 }
 

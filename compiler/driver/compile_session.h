@@ -109,8 +109,8 @@ struct CompileSession {
     std::vector<bool> ProgramLineNumbers;
     std::vector<std::string> ProgramLabels;
     std::vector<std::string> ProgramKeyLabels;
-    std::vector<std::string> ForNext;         // closing texts of open FOR loops, innermost last
-    std::vector<std::string> DoLoop;          // closing texts of open DO loops, innermost last
+    std::vector<std::string> ForNext;         // closing texts of open FOR loops (blank first), innermost last
+    std::vector<std::string> DoLoop;          // closing texts of open DO loops (blank first), innermost last
     std::vector<std::string> Using;           // "line format" entries of USING declarations
 
 private:

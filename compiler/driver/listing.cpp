@@ -235,7 +235,9 @@ std::string CompletionMessage(const CompileSession& session) {
     std::string completion = session.Phrase(kPhraseCompletionFirst) + " " + session.Phrase(kPhraseCompletionSecond);
     std::string second = Centred(completion, 30);
     if (second.empty()) second = Pad(completion, 30);
-    return first + "\n" + second + "\n\n" + "      " + std::to_string(session.errorCount) + "      " +
-           Pad(session.Phrase(kPhraseErrors), 20) + "\n" + "      " + std::to_string(session.warningCount) + "      " +
-           Pad(session.Phrase(kPhraseWarnings), 20) + "\n";
+    std::string message;
+    AppendPieces(message, {first, "\n", second, "\n\n", "      ", std::to_string(session.errorCount), "      ",
+                           Pad(session.Phrase(kPhraseErrors), 20), "\n", "      ", std::to_string(session.warningCount),
+                           "      ", Pad(session.Phrase(kPhraseWarnings), 20), "\n"});
+    return message;
 }

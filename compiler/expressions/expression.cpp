@@ -289,8 +289,9 @@ public:
     // keys are to stand as one group after other keys, so a function's argument is grouped too.
     ExpressionTranslator(CompileSession& session, std::string remainder, bool grouped = false)
         : session_(session), remainder_{std::move(remainder)}, grouped_(grouped) {
-        // The keys are mostly longer than the text: "A" gives " RCL 01".
-        output_.reserve(4 * remainder_.text.size());
+        // The keys grow as they come, without room made beforehand: most expressions' keys
+        // ("RCL 01 + 1 =") fit in the string's own room, where a reserved buffer is taken from the
+        // heap.
     }
 
     std::optional<std::string> Run() {

@@ -32,10 +32,6 @@ const ComparisonTemplate* TemplateOf(std::string_view op) {
     return nullptr;
 }
 
-// Small letters as capitals; the keywords looked for are ASCII, and no other character of the
-// text turns into an ASCII capital.
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
 }  // namespace
 
 const OperatorOrder kIfOperatorOrder = {"<>", ">=", "<=", ">", "<", "="};
@@ -80,11 +76,15 @@ std::string FlagTest(CompileSession& session, bool jumpWhenClear, std::string_vi
     return keys;
 }
 
+// The text's characters are compared as capitals, looked up: the keywords are ASCII, and no
+// other character than their small and capital letters has an ASCII capital for its capital.
 std::size_t FindKeyword(std::string_view text, std::string_view keyword) {
     if (keyword.size() > text.size()) return std::string_view::npos;
+    if (keyword.empty()) return 0;
     for (std::size_t at = 0; at + keyword.size() <= text.size(); ++at) {
-        std::size_t k = 0;
-        while (k < keyword.size() && AsciiUpper(text[at + k]) == keyword[k]) ++k;
+        if (UpperChar(text[at]) != keyword[0]) continue;
+        std::size_t k = 1;
+        while (k < keyword.size() && UpperChar(text[at + k]) == keyword[k]) ++k;
         if (k == keyword.size()) return at;
     }
     return std::string_view::npos;

@@ -39,18 +39,17 @@ std::string CompileDo(CompileSession& session, const std::string& currentLine, c
 
     std::string condition(negation);
     if (word + 6 < rest.size()) condition += Trimmed(rest.substr(word + 6));
+    // The LOOP's keys, kept for it with the blank its line starts with.
     std::string closing;
     if (std::optional<ComparisonOperator> op = FindComparison(condition, kDoOperatorOrder)) {
         std::string_view text = condition;
         std::string_view left = text.substr(0, op->position);
         std::string_view right = Trimmed(text.substr(op->position + op->text.size()));
-        closing = ComparisonKeys(session, left, op->text, right);
-        closing += ' ';
-        closing += label;
+        AppendPieces(closing, {" ", ComparisonKeys(session, left, op->text, right), " ", label});
     } else if (condition.ends_with('%')) {
         bool negated = false;
         std::string_view flag = WithoutNot(condition, negated);
-        closing = FlagTest(session, negated, flag, " " + label);
+        AppendPieces(closing, {" ", FlagTest(session, negated, flag, " " + label)});
     } else {
         return Refuse(session, true);
     }
@@ -63,7 +62,8 @@ std::string CompileDo(CompileSession& session, const std::string& currentLine, c
 
 std::string CloseDo(CompileSession& session) {
     if (session.DoLoop.empty()) return " ";
-    std::string text = " " + session.DoLoop.back();
+    // A refused DO left an empty entry: its LOOP gets one blank.
+    std::string text = session.DoLoop.back().empty() ? std::string(" ") : std::move(session.DoLoop.back());
     session.DoLoop.pop_back();
     return text;
 }

@@ -75,29 +75,33 @@ std::string CompileFor(CompileSession& session, const std::string& currentLine, 
     if (reg.empty()) return Refuse(session, session.errorCount == errorsBefore ? kPhraseStatementSyntax : -1);
 
     std::string startKeys = Translated(session, start);
+    // The NEXT's keys, kept for it with the blank its line starts with.
     std::string next;
     // DSZ counts down registers 00 to 09 only; a register from 10 on takes the general form.
     bool dszRegister = reg.size() == 2 && reg[0] == '0';
     if (countsDown && limit == "1" && step == "1" && dszRegister) {
-        next = " DSZ " + reg + " " + label;
+        AppendPieces(next, {"  DSZ ", reg, " ", label});
     } else {
         std::string limitKeys = Translated(session, Trimmed(limit));
         std::string stepKeys = Translated(session, step);
         if (countsDown)
-            next = " " + stepKeys + " INV SUM " + reg + " " + limitKeys + " X/T  RCL " + reg + " GE " + label;
+            AppendPieces(next, {"  ", stepKeys, " INV SUM ", reg, " ", limitKeys, " X/T  RCL ", reg, " GE ", label});
         else
-            next = " " + stepKeys + " SUM " + reg + " RCL " + reg + " X/T " + limitKeys + " GE " + label;
+            AppendPieces(next, {"  ", stepKeys, " SUM ", reg, " RCL ", reg, " X/T ", limitKeys, " GE ", label});
     }
     // A start, limit or step the translator refused leaves the FOR unwritten: its NEXT must not
     // jump back to the label it would have defined.
     if (session.errorCount != errorsAtStart) return Refuse(session);
     session.ForNext.push_back(std::move(next));
-    return " " + startKeys + " STO " + reg + " LBL " + label;
+    std::string opening;
+    AppendPieces(opening, {" ", startKeys, " STO ", reg, " LBL ", label});
+    return opening;
 }
 
 std::string CloseFor(CompileSession& session) {
     if (session.ForNext.empty()) return " ";
-    std::string text = " " + session.ForNext.back();
+    // A refused FOR left an empty entry: its NEXT gets one blank.
+    std::string text = session.ForNext.back().empty() ? std::string(" ") : std::move(session.ForNext.back());
     session.ForNext.pop_back();
     return text;
 }

@@ -1,5 +1,6 @@
 #include "compiler/text/basic_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -72,6 +73,13 @@ std::size_t FindText(std::string_view text, std::string_view part, std::size_t f
         ++at;
     }
     return std::string_view::npos;
+}
+
+void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces) {
+    std::size_t size = out.size();
+    for (std::string_view piece : pieces) size += piece.size();
+    out.reserve(size);
+    for (std::string_view piece : pieces) out += piece;
 }
 
 std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from) {
@@ -166,6 +174,8 @@ std::optional<int> SixteenBitValue(std::string_view text) {
 
 std::vector<std::string> SplitAtCommas(std::string_view text) {
     std::vector<std::string> items;
+    // Room for every item at once: one more than the commas.
+    items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     std::size_t start = 0;
     while (true) {
         std::size_t comma = text.find(',', start);

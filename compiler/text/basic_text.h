@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ inline bool EndsWith(std::string_view text, std::string_view suffix) { return te
 // first character is looked for with memchr rather than at every position in turn.
 std::size_t FindText(std::string_view text, std::string_view part, std::size_t from = 0);
 inline bool Contains(std::string_view text, std::string_view part) { return FindText(text, part) != std::string_view::npos; }
+// Appends the pieces in turn, the room for them all made at once: a text put together from keys
+// and words grows once instead of at each "+".
+void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces);
 
 // Upper case of cp1252 text: ASCII letters and the accented small letters.
 std::string Upper(std::string_view text);

@@ -27,6 +27,24 @@ TEST(FindText, ContainsIsFindText) {
     EXPECT_FALSE(Contains("", "A"));
 }
 
+// AppendPieces gives what appending each piece in turn gives, after what the text held.
+TEST(AppendPieces, AppendsEachPieceInTurn) {
+    struct Case {
+        std::string before;
+        std::string expected;
+    };
+    const Case cases[] = {{"", " 1 SUM 03 RCL 03 X/T 1 0 GE COS"}, {"LBL", "LBL 1 SUM 03 RCL 03 X/T 1 0 GE COS"}};
+    for (const Case& c : cases) {
+        std::string out = c.before;
+        std::string keys = "1 0";
+        AppendPieces(out, {" 1 SUM ", "03", " RCL 03 X/T ", keys, "", " GE COS"});
+        EXPECT_EQ(out, c.expected);
+    }
+    std::string empty;
+    AppendPieces(empty, {});
+    EXPECT_EQ(empty, "");
+}
+
 TEST(Trimmed, TakesOffTheBlanksAtEachEnd) {
     struct Case {
         std::string_view text, both, left, right;
